@@ -1,0 +1,11 @@
+#include "ofAppGlutWindow.h"
+#include "ofAppRunner.h"
+#include "ofLoopValues.h"
+#include "testApp.h"
+
+int main() {
+    ofAppGlutWindow window;
+    ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
+    ofRunApp(new testApp());
+    return 0;
+}

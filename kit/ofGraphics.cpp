@@ -1,0 +1,151 @@
+#define GL_GLEXT_PROTOTYPES
+#include "ofGraphics.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ofBitmapFont.h"
+#include "ofLoopValues.h"
+
+namespace {
+
+struct Style {
+    float background[4] = {200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1};
+    bool isFilled = true;
+};
+Style style;
+
+constexpr int kCircleResolution = 22;
+constexpr float kCircleAngleStep = 0.28559932f;  // radians, 2π / 22 as a float
+
+// Unit-circle vertices, fixed once the resolution is: built on the first circle drawn.
+struct CircleTable {
+    std::array<float, kCircleResolution> cosines;
+    std::array<float, kCircleResolution> sines;
+    CircleTable() {
+        float angle = 0;
+        for (int k = 0; k < kCircleResolution; ++k) {
+            cosines[k] = std::cos(angle);
+            sines[k] = std::sin(angle);
+            angle += kCircleAngleStep;
+        }
+    }
+};
+
+float channel(int hexColor, int shift) {
+    return std::clamp(((hexColor >> shift) & 0xFF) / 255.0f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void ofSetHexColor(int hexColor) {
+    glColor4f(channel(hexColor, 16), channel(hexColor, 8), channel(hexColor, 0), 1.0f);
+}
+
+void ofFill() { style.isFilled = true; }
+void ofNoFill() { style.isFilled = false; }
+
+void ofCircle(float x, float y, float radius) {
+    static const CircleTable unit;
+    float vertices[kCircleResolution * 2];
+    for (int k = 0; k < kCircleResolution; ++k) {
+        vertices[2 * k] = x + radius * unit.cosines[k];
+        vertices[2 * k + 1] = y + radius * unit.sines[k];
+    }
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glDrawArrays(style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, kCircleResolution);
+}
+
+void ofBackground(int red, int green, int blue) {
+    style.background[0] = red / 255.0f;
+    style.background[1] = green / 255.0f;
+    style.background[2] = blue / 255.0f;
+    style.background[3] = 1;
+}
+
+void ofSetupGraphicDefaults() {
+    style = Style{};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_BLEND);
+    glColor4f(1, 1, 1, 1);
+}
+
+void ofClearToBackground() {
+    glClearColor(style.background[0], style.background[1], style.background[2],
+                 style.background[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ofSetupScreen(int width, int height) {
+    constexpr float kHalfFieldOfView = 0.5235988f;  // radians, 30°
+    const float halfWidth = width * 0.5f;
+    const float halfHeight = height * 0.5f;
+    const float eyeDistance = halfHeight / std::tan(kHalfFieldOfView);
+    const float nearPlane = eyeDistance / 10.0f;
+    const float farPlane = eyeDistance * 10.0f;
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, static_cast<float>(width) / static_cast<float>(height), nearPlane,
+                   farPlane);
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(halfWidth, halfHeight, eyeDistance, halfWidth, halfHeight, 0, 0, 1, 0);
+    glScalef(1, -1, 1);
+    glTranslatef(0, static_cast<float>(-height), 0);
+}
+
+namespace {
+
+// Puts the raster position on pixel-coordinate point (x, y); false when the point lies outside
+// the window, which (like an invalid raster position) drops the rest of the line. The pen goes
+// through the exact pixel mapping with glWindowPos rather than through glRasterPos and the
+// perspective set-up: that route lands a hair off the pixel (9.99994 for 10), glBitmap floors
+// it, and whether the text then shifts a pixel depends on the window size and on how the
+// compiler folded tan().
+bool placePen(float x, float y) {
+    const ofLoopValues& loop = ofLoop();
+    const float width = static_cast<float>(loop.width);
+    const float height = static_cast<float>(loop.height);
+    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;
+    glWindowPos2f(x, height - y);
+    return true;
+}
+
+}  // namespace
+
+void ofDrawBitmapString(const std::string& text, float x, float y) {
+    constexpr float kLineHeight = 13.6f;  // pixels
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    bool isPenInside = placePen(x, y);
+    float lineOffset = 0;
+    for (const char byte : text) {
+        const signed char code = static_cast<signed char>(byte);
+        if (code == '\n') {
+            lineOffset += kLineHeight;
+            isPenInside = placePen(x, y + static_cast<int>(lineOffset));
+        } else if (code > 31) {
+            if (!isPenInside) continue;
+            const ofBitmapGlyph& glyph = ofBitmapFont[static_cast<unsigned char>(code)];
+            glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, OF_BITMAP_GLYPH_BASELINE, glyph.width,
+                     0, glyph.rows);
+        }
+    }
+    glPopClientAttrib();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+// Drawing in the screen set-up's pixel coordinates: (0, 0) at the top-left of the drawable
+// area, x right, y down, one unit per pixel. All calls need a current GL context.
+
+// Sets the drawing colour from 0xRRGGBB (higher bits ignored), opaque.
+void ofSetHexColor(int hexColor);
+void ofFill();
+void ofNoFill();
+
+// A circle as the kit's 22-gon: vertex 0 straight right of the centre, one triangle fan when
+// filled, a closed line loop when not.
+void ofCircle(float x, float y, float radius);
+
+// Background colour on the 0–255 scale, opaque. Only stored: the display step clears to it.
+void ofBackground(int red, int green, int blue);
+
+// The kit's graphics defaults for a new context: vertex array on, the other arrays off, no
+// smoothing, no blending, grey background, white drawing colour.
+void ofSetupGraphicDefaults();
+
+// Clears colour and depth to the background colour.
+void ofClearToBackground();
+
+// Perspective projection and view that map the plane z = 0 onto a width × height pixel grid.
+void ofSetupScreen(int width, int height);
+
+// Draws `text` with the kit's 8 × 13 bitmap font, the baseline's left end at (x, y). A newline
+// moves down 13.6 pixels (truncated) and back to x; other control bytes and bytes ≥ 128 are
+// skipped without moving the pen. If the pen lies outside the window, nothing of that line
+// is drawn.
+void ofDrawBitmapString(const std::string& text, float x, float y);

@@ -1,0 +1,6 @@
+#include "ofLoopValues.h"
+
+ofLoopValues& ofLoop() {
+    static ofLoopValues values;
+    return values;
+}

@@ -1,0 +1,18 @@
+#include "ofPoint.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+}
+
+ofxVec2f& ofxVec2f::rotate(float degrees) {
+    const float radians = static_cast<float>(degrees * kRadiansPerDegree);
+    const double cosine = std::cos(static_cast<double>(radians));
+    const double sine = std::sin(static_cast<double>(radians));
+    const float rotatedX = static_cast<float>(x * cosine - y * sine);
+    const float rotatedY = static_cast<float>(x * sine + y * cosine);
+    x = rotatedX;
+    y = rotatedY;
+    return *this;
+}

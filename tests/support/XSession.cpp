@@ -1,0 +1,148 @@
+#include "XSession.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
+}
+
+XSession::~XSession() { XCloseDisplay(display_); }
+
+int XSession::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+int XSession::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+
+std::vector<Window> XSession::topLevelWindows() {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> mapped;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+        return mapped;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) &&
+            attributes.map_state == IsViewable && attributes.c_class == InputOutput) {
+            mapped.push_back(children[i]);
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return mapped;
+}
+
+XSession::Geometry XSession::geometry(Window window) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+std::string XSession::title(Window window) {
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(display_, window, &name) && name != nullptr) {
+        result = name;
+        XFree(name);
+    }
+    return result;
+}
+
+void XSession::tapKey(Window window, unsigned long keysym) {
+    const Geometry where = geometry(window);
+    movePointer(where.x + where.width / 2, where.y + where.height / 2);
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    const bool isShifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym &&
+                           XkbKeycodeToKeysym(display_, code, 0, 1) == keysym;
+    const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    if (isShifted) XTestFakeKeyEvent(display_, shift, True, 0);
+    XTestFakeKeyEvent(display_, code, True, 0);
+    XTestFakeKeyEvent(display_, code, False, 0);
+    if (isShifted) XTestFakeKeyEvent(display_, shift, False, 0);
+    sync();
+}
+
+void XSession::movePointer(int x, int y) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, 0);
+    sync();
+}
+
+void XSession::pressButton(unsigned button) {
+    XTestFakeButtonEvent(display_, button, True, 0);
+    sync();
+}
+
+void XSession::releaseButton(unsigned button) {
+    XTestFakeButtonEvent(display_, button, False, 0);
+    sync();
+}
+
+void XSession::sendDeleteWindow(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    sync();
+}
+
+void XSession::resize(Window window, int width, int height) {
+    XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    sync();
+}
+
+XSession::Image XSession::capture(Window window) {
+    const Geometry where = geometry(window);
+    Image image;
+    XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(where.width),
+                             static_cast<unsigned>(where.height), AllPlanes, ZPixmap);
+    if (shot == nullptr) return image;
+    image.width = where.width;
+    image.height = where.height;
+    image.pixels.resize(static_cast<size_t>(where.width) * where.height);
+    for (int y = 0; y < where.height; ++y) {
+        for (int x = 0; x < where.width; ++x) {
+            image.pixels[y * where.width + x] = XGetPixel(shot, x, y) & 0xFFFFFF;
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+void XSession::sync() { XSync(display_, False); }
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry) {
+    return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+"
+               << geometry.y;
+}
+
+void writePpm(const XSession::Image& image, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << image.width << " " << image.height << "\n255\n";
+    for (uint32_t pixel : image.pixels) {
+        const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8),
+                             static_cast<char>(pixel)};
+        out.write(rgb, 3);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A client connection to the test X server, for driving and watching the real program from
+// outside: real key and pointer events through XTest, geometry and pixels read back.
+class XSession {
+public:
+    XSession();  // connects to $DISPLAY; throws when there is none
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    Display* display() const { return display_; }
+    int screenWidth() const;
+    int screenHeight() const;
+
+    // Mapped top-level windows, in stacking order.
+    std::vector<Window> topLevelWindows();
+
+    struct Geometry {
+        int x, y, width, height;
+        bool operator==(const Geometry& other) const {
+            return x == other.x && y == other.y && width == other.width && height == other.height;
+        }
+    };
+    Geometry geometry(Window window);  // position of the drawable area on the root window
+    std::string title(Window window);  // WM_NAME, empty when unset
+
+    // Key down and up for a keysym, sent as hardware events (XTest) with the pointer over
+    // `window` so it has the keyboard.
+    void tapKey(Window window, unsigned long keysym);
+    void movePointer(int x, int y);
+    void pressButton(unsigned button);
+    void releaseButton(unsigned button);
+    // Asks the window to close the way a window manager's close box does.
+    void sendDeleteWindow(Window window);
+    // Resizes the window from outside, as a user dragging its frame would.
+    void resize(Window window, int width, int height);
+
+    // RGB pixels of the window's drawable area, row-major from the top-left.
+    struct Image {
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;  // 0xRRGGBB
+        uint32_t at(int x, int y) const { return pixels[y * width + x]; }
+    };
+    Image capture(Window window);
+
+    void sync();
+
+private:
+    Display* display_;
+};
+
+// Polls `condition` until it holds or `timeout` passes; true when it held.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry);
+
+// Writes an image as a binary PPM (for looking at a failure, or the README's screenshot).
+void writePpm(const XSession::Image& image, const std::string& path);
