@@ -1,1 +1,196 @@
+#include "ParticleEmitter.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "RandomSeeds.h"
+#include "WindowSize.h"
+
+namespace {
+
+const ofxVec2f kSpawnPoint(640, 710);
+
+// The fountain's own emitter.
+ParticleEmitter fountain() { return ParticleEmitter(kSpawnPoint, 3, 3.0f, 6.0f, -90.0f, 20.0f); }
+
+// Draws the generator still has to give up to `r`; tells how many values an update consumed.
+int drawsTaken(const std::vector<int>& sequence) {
+    const int next = ofRandomInt();
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        if (sequence[i] == next) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::vector<int> kSeedOneSequence = {41, 18467, 6334, 26500, 19169, 15724, 11478};
+
+double degrees(const ofxVec2f& v) { return std::atan2(v.y, v.x) * 180.0 / M_PI; }
+
+class ParticleEmitterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setWindowSize(1280, 720);
+        ofSeedRandom(1);
+    }
+};
+
+TEST_F(ParticleEmitterTest, FirstUpdateLaunchesRateParticlesAtTheSpawnPoint) {
+    ParticleEmitter emitter = fountain();
+    EXPECT_EQ(emitter.particleCount(), 0);
+    emitter.update();
+    ASSERT_EQ(emitter.particleCount(), 3);
+    for (const Particle& particle : emitter.particles) {
+        EXPECT_EQ(particle.position.x, 640.0f);
+        EXPECT_EQ(particle.position.y, 710.0f);
+        EXPECT_EQ(particle.position.z, 0.0f);
+    }
+    emitter.update();
+    EXPECT_EQ(emitter.particleCount(), 6);
+}
+
+TEST_F(ParticleEmitterTest, SeededRunGivesExactSpeedsDirectionsAndPositions) {
+    ParticleEmitter emitter = fountain();
+    emitter.update();
+    // Draws in pairs, speed then direction: (41, 18467), (6334, 26500), (19169, 15724).
+    const int speedDraws[] = {41, 6334, 19169};
+    const int directionDraws[] = {18467, 26500, 15724};
+    int index = 0;
+    std::vector<ofxVec2f> launched;
+    for (const Particle& particle : emitter.particles) {
+        SCOPED_TRACE(testing::Message() << "particle " << index);
+        const float speed = 3.0f + 3.0f * speedDraws[index] / 32768;
+        const float direction = -110.0f + 40.0f * directionDraws[index] / 32768;
+        EXPECT_EQ(particle.radius, speed);
+        EXPECT_NEAR(std::hypot(particle.velocity.x, particle.velocity.y), speed, 1e-5);
+        EXPECT_NEAR(degrees(particle.velocity), direction, 1e-4);
+        EXPECT_EQ(particle.velocity.z, 0.0f);
+        launched.push_back(particle.velocity);
+        ++index;
+    }
+    emitter.update();
+    index = 0;
+    for (const Particle& particle : emitter.particles) {
+        if (index == 3) break;
+        EXPECT_EQ(particle.position.x, 640.0f + launched[index].x);
+        EXPECT_EQ(particle.position.y, 710.0f + launched[index].y);
+        ++index;
+    }
+}
+
+TEST_F(ParticleEmitterTest, CullsOnThePreviousPositionBeforeMoving) {
+    ParticleEmitter emitter(kSpawnPoint, 0, 3, 6, -90, 20);
+    emitter.particles.emplace_back(ofxVec2f(100, std::nextafter(0.0f, -1.0f)), ofxVec2f(0, 0), 1);  // already out
+    emitter.particles.emplace_back(ofxVec2f(200, 1), ofxVec2f(0, -2), 1);       // leaves now
+    emitter.particles.emplace_back(ofxVec2f(300, 0), ofxVec2f(0, 0), 1);        // on the edge
+
+    emitter.update();
+    ASSERT_EQ(emitter.particleCount(), 2);
+    EXPECT_EQ(emitter.particles.front().position.y, -1.0f) << "moved out, still listed";
+    EXPECT_EQ(emitter.particles.back().position.x, 300.0f);
+
+    emitter.update();
+    ASSERT_EQ(emitter.particleCount(), 1);
+    EXPECT_EQ(emitter.particles.front().position.x, 300.0f);
+}
+
+TEST_F(ParticleEmitterTest, RateZeroOrNegativeLaunchesNothingAndTheRestFlyOut) {
+    for (int rate : {0, -3}) {
+        SCOPED_TRACE(testing::Message() << "rate " << rate);
+        ParticleEmitter emitter(kSpawnPoint, rate, 3, 6, -90, 20);
+        emitter.particles.emplace_back(kSpawnPoint, ofxVec2f(0, -400), 4);
+        emitter.update();
+        EXPECT_EQ(emitter.particleCount(), 1);
+        emitter.update();
+        emitter.update();
+        EXPECT_EQ(emitter.particleCount(), 0);
+    }
+}
+
+TEST_F(ParticleEmitterTest, EqualBoundsAndZeroSpreadSkipTheirDraws) {
+    struct Case {
+        float minSpeed, maxSpeed, spread;
+        int drawsPerParticle;
+    };
+    const Case cases[] = {
+        {3, 6, 20, 2},
+        {4, 4, 20, 1},  // speed needs no draw
+        {3, 6, 0, 1},   // direction needs no draw
+        {4, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speeds " << c.minSpeed << "–" << c.maxSpeed
+                                        << ", spread " << c.spread);
+        ofSeedRandom(1);
+        ParticleEmitter emitter(kSpawnPoint, 2, c.minSpeed, c.maxSpeed, -90, c.spread);
+        emitter.update();
+        EXPECT_EQ(drawsTaken(kSeedOneSequence), 2 * c.drawsPerParticle);
+        for (const Particle& particle : emitter.particles) {
+            if (c.minSpeed == c.maxSpeed) {
+                EXPECT_EQ(particle.radius, c.minSpeed);
+            }
+            if (c.spread == 0) {
+                EXPECT_NEAR(degrees(particle.velocity), -90.0, 1e-5);
+            }
+        }
+    }
+}
+
+TEST_F(ParticleEmitterTest, ReversedSpeedsAndNegativeSpreadActAsTheirOrderedForms) {
+    ParticleEmitter ordered = fountain();
+    ordered.update();
+    ofSeedRandom(1);
+    ParticleEmitter reversed(kSpawnPoint, 3, 6.0f, 3.0f, -90.0f, -20.0f);
+    reversed.update();
+    auto a = ordered.particles.begin();
+    for (const Particle& particle : reversed.particles) {
+        EXPECT_EQ(particle.radius, a->radius);
+        EXPECT_EQ(particle.velocity.x, a->velocity.x);
+        EXPECT_EQ(particle.velocity.y, a->velocity.y);
+        ++a;
+    }
+}
+
+TEST_F(ParticleEmitterTest, StraightUpLaunchKeepsATinySidewaysVelocity) {
+    // r = 16384 lands exactly on −90°, but −90° in radians is rounded to float before its
+    // cosine is taken, so x is a hair off zero rather than zero.
+    seedForNextDraw(16384);
+    ParticleEmitter emitter(kSpawnPoint, 1, 5, 5, -90, 20);
+    emitter.update();
+    const Particle& particle = emitter.particles.front();
+    EXPECT_NE(particle.velocity.x, 0.0f);
+    EXPECT_LT(std::abs(particle.velocity.x), 1e-6f);
+    EXPECT_EQ(particle.velocity.y, -5.0f);
+}
+
+TEST_F(ParticleEmitterTest, CountLevelsOffWithEveryParticleLeavingThroughTheTop) {
+    ParticleEmitter emitter = fountain();
+    std::vector<int> counts;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const Particle& particle : emitter.particles) {
+            ASSERT_GE(particle.position.x, 0.0f);
+            ASSERT_LE(particle.position.x, 1280.0f) << "reached a side edge";
+        }
+        emitter.update();
+        counts.push_back(emitter.particleCount());
+    }
+    // The slowest particles (3 px a frame) need about 240 frames to clear 710 pixels.
+    for (int frame = 300; frame < 600; ++frame) {
+        ASSERT_GT(counts[frame], 300) << "frame " << frame;
+        ASSERT_LT(counts[frame], 720) << "frame " << frame;
+    }
+}
+
+TEST_F(ParticleEmitterTest, SpawnPointOutsideTheWindowSettlesAtRate) {
+    ParticleEmitter emitter = fountain();
+    for (int frame = 0; frame < 100; ++frame) emitter.update();
+    setWindowSize(600, 700);  // narrower than 640 and shorter than 710
+    for (int frame = 0; frame < 300; ++frame) emitter.update();
+    EXPECT_EQ(emitter.particleCount(), 3);
+    for (const Particle& particle : emitter.particles) {
+        EXPECT_EQ(particle.position.x, 640.0f) << "never moved";
+    }
+}
+
+}  // namespace

@@ -1,1 +1,90 @@
+#include "ofWindowMode.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the calls the rules make; reports a fixed window position.
+class FakeWindowSystem : public ofWindowSystem {
+public:
+    int windowX() override { return 100; }
+    int windowY() override { return 50; }
+    void enterFullscreen() override { calls.push_back("fullscreen"); }
+    void reshape(int width, int height) override {
+        calls.push_back("reshape " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void moveTo(int x, int y) override {
+        calls.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    }
+    std::vector<std::string> calls;
+};
+
+using Calls = std::vector<std::string>;
+
+class ofWindowModeTest : public testing::Test {
+protected:
+    ofWindowModeTest() {
+        loop.windowedWidth = loop.width = 1280;
+        loop.windowedHeight = loop.height = 720;
+    }
+    // One display step's share of the mode switching, returning what it asked of the window.
+    Calls displayStep() {
+        windows.calls.clear();
+        ofApplyPendingWindowMode(loop, windows);
+        ++loop.frameCount;
+        return windows.calls;
+    }
+    ofLoopValues loop;
+    FakeWindowSystem windows;
+};
+
+TEST_F(ofWindowModeTest, FirstFrameConfirmsTheCreatedSizeWithoutMoving) {
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720"}));
+    EXPECT_EQ(displayStep(), Calls());
+}
+
+TEST_F(ofWindowModeTest, SwitchesAtTheNextFrameAndComesBackWhereItWas) {
+    displayStep();
+    ofRequestFullscreen(loop, true);
+    EXPECT_TRUE(loop.isModeChangePending);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    EXPECT_EQ(displayStep(), Calls());
+
+    // The user's dragged size does not survive: the size read at creation comes back.
+    loop.width = 2560;
+    loop.height = 1600;
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
+}
+
+TEST_F(ofWindowModeTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
+    displayStep();
+    ofRequestFullscreen(loop, false);
+    EXPECT_FALSE(loop.isModeChangePending);
+    ofRequestFullscreen(loop, true);
+    displayStep();
+    ofRequestFullscreen(loop, true);
+    EXPECT_FALSE(loop.isModeChangePending);
+    EXPECT_EQ(loop.windowMode, OF_FULLSCREEN);
+}
+
+TEST_F(ofWindowModeTest, TogglingTwiceBeforeAFrameStillAppliesTheLastRequest) {
+    displayStep();
+    ofRequestFullscreen(loop, true);
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(loop.windowMode, OF_WINDOW);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move -1,-1"}));
+}
+
+TEST_F(ofWindowModeTest, GameModeIgnoresEverything) {
+    loop.windowMode = OF_GAME_MODE;
+    EXPECT_EQ(displayStep(), Calls());
+    ofRequestFullscreen(loop, false);
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(loop.windowMode, OF_GAME_MODE);
+}
+
+}  // namespace
