@@ -38,7 +38,7 @@ protected:
 
     XSession x;
     std::optional<FountainProcess> fountain;
-    Window window = 0;
+    XWindow window = 0;
 };
 
 TEST_F(FountainTest, OpensAnUntitled1280By720Window) {

@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include <X11/Xlib.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -19,11 +21,11 @@ XSession::~XSession() { XCloseDisplay(display_); }
 int XSession::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
 int XSession::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
-std::vector<Window> XSession::topLevelWindows() {
+std::vector<XWindow> XSession::topLevelWindows() {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    std::vector<Window> mapped;
+    std::vector<XWindow> mapped;
     if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
         return mapped;
     }
@@ -38,7 +40,7 @@ std::vector<Window> XSession::topLevelWindows() {
     return mapped;
 }
 
-XSession::Geometry XSession::geometry(Window window) {
+XSession::Geometry XSession::geometry(XWindow window) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
@@ -47,7 +49,7 @@ XSession::Geometry XSession::geometry(Window window) {
     return {x, y, attributes.width, attributes.height};
 }
 
-std::string XSession::title(Window window) {
+std::string XSession::title(XWindow window) {
     char* name = nullptr;
     std::string result;
     if (XFetchName(display_, window, &name) && name != nullptr) {
@@ -57,7 +59,7 @@ std::string XSession::title(Window window) {
     return result;
 }
 
-void XSession::tapKey(Window window, unsigned long keysym) {
+void XSession::tapKey(XWindow window, unsigned long keysym) {
     const Geometry where = geometry(window);
     movePointer(where.x + where.width / 2, where.y + where.height / 2);
     const KeyCode code = XKeysymToKeycode(display_, keysym);
@@ -86,7 +88,7 @@ void XSession::releaseButton(unsigned button) {
     sync();
 }
 
-void XSession::sendDeleteWindow(Window window) {
+void XSession::sendDeleteWindow(XWindow window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -98,12 +100,12 @@ void XSession::sendDeleteWindow(Window window) {
     sync();
 }
 
-void XSession::resize(Window window, int width, int height) {
+void XSession::resize(XWindow window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     sync();
 }
 
-XSession::Image XSession::capture(Window window) {
+XSession::Image XSession::capture(XWindow window) {
     const Geometry where = geometry(window);
     Image image;
     XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(where.width),

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct _XDisplay;  // Xlib's Display, kept out of this header: its macros clash with GoogleTest
+using XWindow = unsigned long;  // an X window id
 
 // A client connection to the test X server, for driving and watching the real program from
 // outside: real key and pointer events through XTest, geometry and pixels read back.
@@ -18,12 +19,12 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    Display* display() const { return display_; }
+    _XDisplay* display() const { return display_; }
     int screenWidth() const;
     int screenHeight() const;
 
     // Mapped top-level windows, in stacking order.
-    std::vector<Window> topLevelWindows();
+    std::vector<XWindow> topLevelWindows();
 
     struct Geometry {
         int x, y, width, height;
@@ -31,19 +32,19 @@ public:
             return x == other.x && y == other.y && width == other.width && height == other.height;
         }
     };
-    Geometry geometry(Window window);  // position of the drawable area on the root window
-    std::string title(Window window);  // WM_NAME, empty when unset
+    Geometry geometry(XWindow window);  // position of the drawable area on the root window
+    std::string title(XWindow window);  // WM_NAME, empty when unset
 
     // Key down and up for a keysym, sent as hardware events (XTest) with the pointer over
     // `window` so it has the keyboard.
-    void tapKey(Window window, unsigned long keysym);
+    void tapKey(XWindow window, unsigned long keysym);
     void movePointer(int x, int y);
     void pressButton(unsigned button);
     void releaseButton(unsigned button);
     // Asks the window to close the way a window manager's close box does.
-    void sendDeleteWindow(Window window);
+    void sendDeleteWindow(XWindow window);
     // Resizes the window from outside, as a user dragging its frame would.
-    void resize(Window window, int width, int height);
+    void resize(XWindow window, int width, int height);
 
     // RGB pixels of the window's drawable area, row-major from the top-left.
     struct Image {
@@ -51,12 +52,12 @@ public:
         std::vector<uint32_t> pixels;  // 0xRRGGBB
         uint32_t at(int x, int y) const { return pixels[y * width + x]; }
     };
-    Image capture(Window window);
+    Image capture(XWindow window);
 
     void sync();
 
 private:
-    Display* display_;
+    _XDisplay* display_;
 };
 
 // Polls `condition` until it holds or `timeout` passes; true when it held.
