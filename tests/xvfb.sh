@@ -9,7 +9,7 @@ state=$2
 case "$action" in
 start)
     mkdir -p "$state"
-    rm -f "$state/display" "$state/pid"
+    rm -f "$state/display" "$state/display.pending" "$state/pid"
     # Big enough for 1920 x 1080 windows and a full-screen size unlike the 1280 x 720 window.
     Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset \
         3>"$state/display.pending" </dev/null >"$state/xvfb.log" 2>&1 &
