@@ -1,8 +1,13 @@
 // The real fountain binary under Xvfb, driven by real key, pointer and window events.
 #include <X11/keysym.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "FountainProcess.h"
+#include "GlyphText.h"
 #include "XSession.h"
 
 namespace {
@@ -62,6 +67,94 @@ TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
     x.tapKey(window, XK_f);
     EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window);
     EXPECT_TRUE(fountain->isRunning());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kOverlayColor = 0xFF0080;
+
+// The count in a "Particles: <n>" line, if that is what the line says.
+std::optional<int> particleCount(const std::string& line) {
+    const std::string label = "Particles: ";
+    if (line.rfind(label, 0) != 0 || line.size() == label.size() || line.size() > label.size() + 9 ||
+        line.find_first_not_of("0123456789", label.size()) != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(line.substr(label.size()));
+}
+
+TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
+    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    const XSession::Geometry before = x.geometry(window);
+    for (unsigned long key : {XK_a, XK_G, XK_space, XK_Right, XK_F1, XK_Home, XK_Page_Down}) {
+        x.tapKey(window, key);
+    }
+    x.movePointer(before.x + 100, before.y + 100);
+    x.pressButton(1);
+    x.movePointer(before.x + 300, before.y + 250);
+    x.releaseButton(1);
+    x.pressButton(3);
+    x.releaseButton(3);
+    // Let a few frames pass so any switch would have been carried out.
+    EXPECT_FALSE(waitUntil([&] { return !(x.geometry(window) == before); },
+                           std::chrono::milliseconds(500)))
+        << x.geometry(window);
+    EXPECT_TRUE(fountain->isRunning());
+}
+
+TEST_F(FountainTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
+    x.tapKey(window, XK_Escape);
+    EXPECT_EQ(fountain->waitForExit(), std::optional<int>(0));
+    EXPECT_EQ(fountain->output(), "");
+    EXPECT_EQ(fountain->errors(), "");
+}
+
+TEST_F(FountainTest, CloseMessageEndsItWithStatusZeroAndNothingPrinted) {
+    x.sendDeleteWindow(window);
+    EXPECT_EQ(fountain->waitForExit(), std::optional<int>(0));
+    EXPECT_EQ(fountain->output(), "");
+    EXPECT_EQ(fountain->errors(), "");
+}
+
+TEST_F(FountainTest, OverlayShowsThePacedRateAndALevelledCount) {
+    // Three launches a frame, each living about 170 frames (710 pixels at 3 to 6 a frame): the
+    // count climbs for about 8 s and then hovers near 500.
+    constexpr int kLevelled = 450;
+    std::string rate, count;
+    XSession::Image shot;
+    auto read = [&] {
+        shot = x.capture(window);
+        rate = readText(shot, kOverlayColor, 10, 20);
+        count = readText(shot, kOverlayColor, 10, 30);
+    };
+    const bool levelled = waitUntil(
+        [&] {
+            read();
+            return particleCount(count).value_or(0) >= kLevelled;
+        },
+        std::chrono::seconds(40));
+    if (const char* path = std::getenv("FOUNTAIN_SCREENSHOT")) writePpm(shot, path);
+    ASSERT_TRUE(levelled) << "last read: \"" << rate << "\", \"" << count << "\"";
+
+    EXPECT_THAT(rate, testing::MatchesRegex("FPS: [0-9]+\\.[0-9]{7}"));
+    EXPECT_NEAR(std::stod(rate.substr(5)), 30.3, 2.5) << rate;
+    // Everything in the overlay's colour is the two lines' ink.
+    PixelSet ink = textInk(rate, 10, 20);
+    const PixelSet second = textInk(count, 10, 30);
+    ink.insert(second.begin(), second.end());
+    EXPECT_TRUE(pixelsOfColor(shot, kOverlayColor) == ink);
+
+    // Once levelled it stays in its band.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until) {
+        read();
+        const std::optional<int> particles = particleCount(count);
+        ASSERT_TRUE(particles) << count;
+        EXPECT_GT(*particles, 400);
+        EXPECT_LT(*particles, 620);
+    }
 }
 
 }  // namespace

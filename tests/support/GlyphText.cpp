@@ -6,9 +6,11 @@ namespace {
 
 // Cell row k (from the bottom) of a glyph at baseline y lies in pixel row y + 2 - k.
 constexpr int kCellBottomBelowBaseline = OF_BITMAP_GLYPH_BASELINE - 1;
-// Rows compared when reading: everything but the lowest two cell rows, which only the
-// descenders of g, j, p, q and y use and which the next line's ink may share.
+// Cell rows compared when reading: the printable glyphs' ink rows but the lowest, which only
+// the descenders of g, j, p, q and y use. Lines 10 pixels apart share the rows outside this
+// band (the line above inks the cell's top rows, the line below its bottom row).
 constexpr int kFirstComparedRow = 2;
+constexpr int kLastComparedRow = 11;
 
 bool isInked(const ofBitmapGlyph& glyph, int cellRow, int column) {
     return (glyph.rows[cellRow] >> (7 - column)) & 1;
@@ -45,7 +47,7 @@ PixelSet pixelsOfColor(const XSession::Image& image, uint32_t color) {
 
 std::string readText(const XSession::Image& image, uint32_t color, int x, int y) {
     auto cellMatches = [&](const ofBitmapGlyph& glyph, int left) {
-        for (int k = kFirstComparedRow; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
+        for (int k = kFirstComparedRow; k <= kLastComparedRow; ++k) {
             const int row = y + kCellBottomBelowBaseline - k;
             for (int column = 0; column < 8; ++column) {
                 const int pixelX = left + column;

@@ -7,13 +7,21 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
 
+namespace {
+// The program under test may destroy its window between our query and our use of it; an X
+// error then is expected and must not end the test process.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
+    XSetErrorHandler(ignoreError);
 }
 
 XSession::~XSession() { XCloseDisplay(display_); }
@@ -106,17 +114,26 @@ void XSession::resize(XWindow window, int width, int height) {
 }
 
 XSession::Image XSession::capture(XWindow window) {
+    // Read from the root window: reading the window itself fails whenever any of it lies off
+    // the screen (with no window manager, new windows start at (-1, -1)). Pixels off the
+    // screen read as black.
     const Geometry where = geometry(window);
     Image image;
-    XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(where.width),
-                             static_cast<unsigned>(where.height), AllPlanes, ZPixmap);
-    if (shot == nullptr) return image;
     image.width = where.width;
     image.height = where.height;
-    image.pixels.resize(static_cast<size_t>(where.width) * where.height);
-    for (int y = 0; y < where.height; ++y) {
-        for (int x = 0; x < where.width; ++x) {
-            image.pixels[y * where.width + x] = XGetPixel(shot, x, y) & 0xFFFFFF;
+    image.pixels.assign(static_cast<size_t>(where.width) * where.height, 0);
+    const int left = std::max(where.x, 0), top = std::max(where.y, 0);
+    const int right = std::min(where.x + where.width, screenWidth());
+    const int bottom = std::min(where.y + where.height, screenHeight());
+    if (right <= left || bottom <= top) return image;
+    XImage* shot = XGetImage(display_, DefaultRootWindow(display_), left, top,
+                             static_cast<unsigned>(right - left),
+                             static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+    if (shot == nullptr) return image;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            image.pixels[(y - where.y) * where.width + (x - where.x)] =
+                XGetPixel(shot, x - left, y - top) & 0xFFFFFF;
         }
     }
     XDestroyImage(shot);

@@ -1,0 +1,34 @@
+# Sourced by run.sh and test.sh: ensure_packages PACKAGE... installs the Debian/Ubuntu packages
+# that are missing, with apt-get as root or through sudo, and says so plainly when it can't.
+
+ensure_packages() {
+    missing=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "fountain: missing packages:$missing (no apt-get here; install them by hand)" >&2
+        exit 1
+    fi
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=""
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root="sudo"
+    else
+        echo "fountain: missing packages:$missing (not root and no sudo; install them by hand)" >&2
+        exit 1
+    fi
+    echo "fountain: installing$missing" >&2
+    $as_root apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq $missing >&2
+}
+
+# What building the program needs.
+BUILD_PACKAGES="g++ cmake make freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
+# What the tests and benchmarks need on top: an X server, XTest to drive it, GoogleTest,
+# Google Benchmark.
+TEST_PACKAGES="xvfb libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev"
