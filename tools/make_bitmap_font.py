@@ -18,6 +18,11 @@ FONT = "/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz"
 CELL_ROWS = 14
 ROWS_BELOW_BASELINE = 3  # the glyph origin sits this many rows above the cell's bottom
 BLANK_CODES = {127}  # drawn as an empty cell rather than the font's own glyph
+# Printable ASCII ink must stay within the 9 rows above the baseline: lines of text 10 pixels
+# apart rely on it never touching the line above. This release of the font puts the grave
+# accent's tip one row higher; such glyphs are lowered into the band.
+PRINTABLE = range(32, 127)
+TOP_INK_ROW = ROWS_BELOW_BASELINE + 8
 
 
 def read_bdf(path):
@@ -59,6 +64,11 @@ def parse_glyphs(bdf):
                 sys.exit(f"glyph {code} does not fit the cell")
             if 0 <= cell_row < CELL_ROWS:
                 rows[cell_row] = shifted
+        if code in PRINTABLE:
+            excess = max([k for k, row in enumerate(rows) if row] + [TOP_INK_ROW]) - TOP_INK_ROW
+            rows = rows[excess:] + [0] * excess
+            if rows[0]:
+                sys.exit(f"glyph {code} cannot be lowered into the band")
         yield code, advance, rows
 
 
