@@ -139,7 +139,9 @@ TEST_F(FountainTest, OverlayShowsThePacedRateAndALevelledCount) {
     ASSERT_TRUE(levelled) << "last read: \"" << rate << "\", \"" << count << "\"";
 
     EXPECT_THAT(rate, testing::MatchesRegex("FPS: [0-9]+\\.[0-9]{7}"));
-    EXPECT_NEAR(std::stod(rate.substr(5)), 30.3, 2.5) << rate;
+    // Paced to 33 ms a pass, so about 30.3; the figure averages 1/Δ, so jittery intervals on a
+    // loaded machine pull it up a few frames a second (50 and 16 ms alternating read as 41).
+    EXPECT_NEAR(std::stod(rate.substr(5)), 30.3, 10) << rate;
     // Everything in the overlay's colour is the two lines' ink.
     PixelSet ink = textInk(rate, 10, 20);
     const PixelSet second = textInk(count, 10, 30);
