@@ -72,7 +72,8 @@ bool RenderWindow::resize(int width, int height) {
 XSession::Image RenderWindow::frame(const std::function<void()>& draw) {
     probe.drawHook = draw;
     ofAppGlutWindow::displayStep();
-    ofAppGlutWindow::processEvents();
+    // The hook may capture the caller's locals: never let a later expose event run it.
+    probe.drawHook = nullptr;
     return probe.captured;
 }
 

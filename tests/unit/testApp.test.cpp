@@ -15,6 +15,8 @@ protected:
         ofLoop().isModeChangePending = false;
         setWindowSize(1280, 720);
     }
+    // The program keeps its emitter for good; a test has to give it back itself.
+    void TearDown() override { delete app.emitter; }
     testApp app;
 };
 

@@ -1,0 +1,13 @@
+// Built into every program with the sanitizers on (FOUNTAIN_SANITIZERS).
+//
+// The fountain keeps its one emitter, and with it the particles still in flight, until the
+// process ends: nothing frees them, by design. Once the exit handler has deleted the app, the
+// emitter and its list nodes point only at each other and show as a leaked cycle: the emitter
+// allocated by the app's set-up, the nodes by the emitter's launches. Nothing else is excused.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:testApp::setup\n"
+           "leak:ParticleEmitter::update\n";
+}
+
+// A suppressed leak is not news: keep the exit as silent as a normal run's.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
