@@ -1,8 +1,12 @@
 #include "ofFrameLoop.h"
 
+#include <cstdint>
+
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) {
     if (loop.frameCount <= 0 || !loop.isPacingOn) return std::nullopt;
-    const int elapsed = nowMillis - loop.previousStamp;
+    // Wrapping difference: the millisecond readings themselves wrap after 24.8 days.
+    const int elapsed = static_cast<int32_t>(static_cast<uint32_t>(nowMillis) -
+                                             static_cast<uint32_t>(loop.previousStamp));
     if (elapsed > loop.millisecondsPerFrame) return std::nullopt;
     return loop.millisecondsPerFrame - elapsed;
 }

@@ -31,4 +31,4 @@ ensure_packages() {
 BUILD_PACKAGES="g++ cmake make freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
 # What the tests and benchmarks need on top: an X server, XTest to drive it, GoogleTest,
 # Google Benchmark.
-TEST_PACKAGES="xvfb libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev"
+TEST_PACKAGES="xvfb libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind"

@@ -6,45 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "FountainProcess.h"
+#include "FountainTest.h"
 #include "GlyphText.h"
-#include "XSession.h"
 
 namespace {
-
-class FountainTest : public testing::Test {
-protected:
-    // Starts the program and waits for its window to appear.
-    void SetUp() override {
-        ASSERT_TRUE(x.topLevelWindows().empty()) << "a window was left over from another test";
-        fountain.emplace();
-        ASSERT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }))
-            << "no window appeared; stderr: " << fountain->errors();
-        window = x.topLevelWindows().front();
-    }
-
-    void TearDown() override {
-        fountain.reset();
-        waitUntil([&] { return x.topLevelWindows().empty(); });
-    }
-
-    bool hasGeometry(const XSession::Geometry& expected) {
-        return waitUntil([&] { return x.geometry(window) == expected; }, std::chrono::seconds(5));
-    }
-
-    // Full screen means the screen's size; where the window system puts the drawable (with no
-    // window manager, inside the window's 1-pixel border) is its own business.
-    bool isFullScreen() {
-        return waitUntil([&] {
-            const auto where = x.geometry(window);
-            return where.width == x.screenWidth() && where.height == x.screenHeight();
-        }, std::chrono::seconds(5));
-    }
-
-    XSession x;
-    std::optional<FountainProcess> fountain;
-    XWindow window = 0;
-};
 
 TEST_F(FountainTest, OpensAnUntitled1280By720Window) {
     EXPECT_TRUE(waitUntil([&] {
@@ -72,18 +37,6 @@ TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
 }  // namespace
 
 namespace {
-
-constexpr uint32_t kOverlayColor = 0xFF0080;
-
-// The count in a "Particles: <n>" line, if that is what the line says.
-std::optional<int> particleCount(const std::string& line) {
-    const std::string label = "Particles: ";
-    if (line.rfind(label, 0) != 0 || line.size() == label.size() || line.size() > label.size() + 9 ||
-        line.find_first_not_of("0123456789", label.size()) != std::string::npos) {
-        return std::nullopt;
-    }
-    return std::stoi(line.substr(label.size()));
-}
 
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));

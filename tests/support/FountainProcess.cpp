@@ -6,12 +6,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
 extern char** environ;
 
-FountainProcess::FountainProcess(const std::string& executable) {
+FountainProcess::FountainProcess(const Options& options) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (std::find(options.unsetVariables.begin(), options.unsetVariables.end(), name) ==
+            options.unsetVariables.end()) {
+            environment.push_back(entry);
+        }
+    }
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+    std::vector<std::string> command = options.command;
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
     int outputFds[2], errorFds[2];
     if (pipe2(outputFds, O_CLOEXEC) != 0 || pipe2(errorFds, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
@@ -20,8 +38,8 @@ FountainProcess::FountainProcess(const std::string& executable) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outputFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errorFds[1], STDERR_FILENO);
-    char* arguments[] = {const_cast<char*>(executable.c_str()), nullptr};
-    const int failed = posix_spawn(&pid_, executable.c_str(), &actions, nullptr, arguments, environ);
+    const int failed = posix_spawnp(&pid_, arguments[0], &actions, nullptr, arguments.data(),
+                                    environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outputFds[1]);
     close(errorFds[1]);
@@ -29,7 +47,7 @@ FountainProcess::FountainProcess(const std::string& executable) {
     errorPipe_ = errorFds[0];
     fcntl(outputPipe_, F_SETFL, O_NONBLOCK);
     fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
-    if (failed != 0) throw std::runtime_error("cannot start " + executable);
+    if (failed != 0) throw std::runtime_error("cannot start " + command.front());
 }
 
 FountainProcess::~FountainProcess() {
@@ -50,7 +68,7 @@ void FountainProcess::drainPipes() {
 }
 
 bool FountainProcess::isRunning() {
-    if (status_) return false;
+    if (pid_ < 0 || status_) return false;
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

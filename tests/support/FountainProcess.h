@@ -5,11 +5,18 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
-// The real fountain binary, started with the test's display and its stdout and stderr captured.
+// The real fountain binary (or a command that wraps it), started with the test's environment
+// and its stdout and stderr captured.
 class FountainProcess {
 public:
-    explicit FountainProcess(const std::string& executable = FOUNTAIN_EXECUTABLE);
+    struct Options {
+        std::vector<std::string> command = {FOUNTAIN_EXECUTABLE};
+        std::vector<std::string> unsetVariables;  // names taken out of the environment
+    };
+    FountainProcess() : FountainProcess(Options{}) {}
+    explicit FountainProcess(const Options& options);
     ~FountainProcess();  // kills the program if it is still running
     FountainProcess(const FountainProcess&) = delete;
     FountainProcess& operator=(const FountainProcess&) = delete;

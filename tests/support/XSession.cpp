@@ -113,6 +113,11 @@ void XSession::resize(XWindow window, int width, int height) {
     sync();
 }
 
+void XSession::moveTo(XWindow window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    sync();
+}
+
 XSession::Image XSession::capture(XWindow window) {
     // Read from the root window: reading the window itself fails whenever any of it lies off
     // the screen (with no window manager, new windows start at (-1, -1)). Pixels off the

@@ -43,8 +43,9 @@ public:
     void releaseButton(unsigned button);
     // Asks the window to close the way a window manager's close box does.
     void sendDeleteWindow(XWindow window);
-    // Resizes the window from outside, as a user dragging its frame would.
+    // Resizes or moves the window from outside, as a user dragging its frame would.
     void resize(XWindow window, int width, int height);
+    void moveTo(XWindow window, int x, int y);
 
     // RGB pixels of the window's drawable area, row-major from the top-left.
     struct Image {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -180,6 +183,25 @@ TEST_F(ParticleEmitterTest, CountLevelsOffWithEveryParticleLeavingThroughTheTop)
         ASSERT_GT(counts[frame], 300) << "frame " << frame;
         ASSERT_LT(counts[frame], 720) << "frame " << frame;
     }
+}
+
+TEST_F(ParticleEmitterTest, AMillionUpdatesStayInTheBandWithoutGrowingTheHeap) {
+    ParticleEmitter emitter = fountain();
+    for (int frame = 0; frame < 1000; ++frame) emitter.update();
+    const size_t heapWhenLevelled = mallinfo2().uordblks;
+    int lowest = 1 << 30, highest = 0;
+    for (int frame = 0; frame < 1000000; ++frame) {
+        emitter.update();
+        const int count = emitter.particleCount();
+        lowest = std::min(lowest, count);
+        highest = std::max(highest, count);
+    }
+    EXPECT_GT(lowest, 400);
+    EXPECT_LT(highest, 620);
+    // Nodes come and go; the heap in use can only differ by the particles in flight.
+    const double nodeBytes = sizeof(Particle) + 2 * sizeof(void*);
+    EXPECT_LT(std::abs(double(mallinfo2().uordblks) - double(heapWhenLevelled)),
+              (highest - lowest + 1) * (nodeBytes + 16));
 }
 
 TEST_F(ParticleEmitterTest, SpawnPointOutsideTheWindowSettlesAtRate) {

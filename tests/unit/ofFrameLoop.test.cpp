@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
+#include "ofClock.h"
+
 namespace {
 
 ofLoopValues pacedLoop(int frameCount, int previousStamp) {
@@ -26,6 +31,19 @@ TEST(ofPacingSleepMillisTest, SleepsTheRestOfThe33MillisecondBudget) {
         const ofLoopValues loop = pacedLoop(5, 1000);
         EXPECT_EQ(ofPacingSleepMillis(loop, 1000 + c.elapsed), c.sleep);
     }
+}
+
+TEST(ofPacingSleepMillisTest, CountsAcrossTheWrapOfTheElapsedMilliseconds) {
+    // 24.8 days in, the signed elapsed reading wraps from INT_MAX to INT_MIN.
+    const ofLoopValues loop = pacedLoop(5, INT_MAX - 4);
+    EXPECT_EQ(ofPacingSleepMillis(loop, INT_MIN + 5), 23);
+    EXPECT_EQ(ofPacingSleepMillis(loop, INT_MIN + 40), std::nullopt);
+}
+
+TEST(ofMillisBetweenTest, TheTickCounterWrapsAt2To32) {
+    EXPECT_EQ(ofMillisBetween(1000, 1033), 33);
+    EXPECT_EQ(ofMillisBetween(0xFFFFFFF0u, 0x10u), 32);
+    EXPECT_EQ(ofMillisBetween(0x10u, 0xFFFFFFF0u), -32);
 }
 
 TEST(ofPacingSleepMillisTest, NeverSleepsBeforeTheFirstFrameOrWithPacingOff) {
@@ -75,17 +93,20 @@ TEST(ofUpdateFrameRateTest, KeepsTheFigureWhenTheClockStandsStillOrGoesBack) {
     EXPECT_NEAR(figureAfter({500, 533, 400, 433}), 0.9f * before + 0.1f / 0.033f, 1e-3);
 }
 
-TEST(ofUpdateFrameRateTest, StaysSaneWhenLongRunsCoarsenTheReadings) {
-    // Past 2^14 s a float second has 2 ms steps: 33 ms frames measure as 32 or 34 ms.
+TEST(ofUpdateFrameRateTest, StaysSaneThroughFiveHoursAsTheReadingsCoarsen) {
+    // Past 2^14 s a float second has 2 ms steps: 33 ms frames then measure as 31 to 35 ms.
     ofLoopValues loop;
     ofApplyFrameRateCap(loop, 30);
-    const int start = 5 * 3600 * 1000;  // five hours in
-    ofUpdateFrameRate(loop, start);
-    for (int frame = 1; frame <= 1000; ++frame) {
-        ofUpdateFrameRate(loop, start + frame * 33);
-        ASSERT_GT(loop.frameRate, 25.0f) << "frame " << frame;
-        ASSERT_LT(loop.frameRate, 35.0f) << "frame " << frame;
+    constexpr int kFiveHoursOfFrames = 5 * 3600 * 1000 / 33;
+    float lowest = 1e9f, highest = 0;
+    for (int frame = 1; frame <= kFiveHoursOfFrames; ++frame) {
+        ofUpdateFrameRate(loop, frame * 33);
+        lowest = std::min(lowest, loop.frameRate);
+        highest = std::max(highest, loop.frameRate);
     }
+    EXPECT_GT(lowest, 28.0f);
+    EXPECT_LT(highest, 32.5f);
+    EXPECT_NEAR(loop.frameRate, 1000.0f / 33, 1.5f);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+// The fixture shared by the end-to-end tests: the real fountain, started fresh for each test,
+// and an X client to drive and watch it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "FountainProcess.h"
+#include "GlyphText.h"
+#include "XSession.h"
+
+inline constexpr uint32_t kOverlayColor = 0xFF0080;
+
+// The count in a "Particles: <n>" line, if that is what the line says.
+inline std::optional<int> particleCount(const std::string& line) {
+    const std::string label = "Particles: ";
+    if (line.rfind(label, 0) != 0 || line.size() == label.size() || line.size() > label.size() + 9 ||
+        line.find_first_not_of("0123456789", label.size()) != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(line.substr(label.size()));
+}
+
+class FountainTest : public testing::Test {
+protected:
+    // Starts the program and waits for its window to appear.
+    void SetUp() override {
+        ASSERT_TRUE(x.topLevelWindows().empty()) << "a window was left over from another test";
+        fountain.emplace(options());
+        ASSERT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }, startTimeout()))
+            << "no window appeared; stderr: " << fountain->errors();
+        window = x.topLevelWindows().front();
+    }
+
+    virtual FountainProcess::Options options() { return {}; }
+    virtual std::chrono::milliseconds startTimeout() { return std::chrono::seconds(10); }
+
+    // The overlay's two lines as the window shows them now.
+    std::pair<std::string, std::string> readOverlay() {
+        const XSession::Image shot = x.capture(window);
+        return {readText(shot, kOverlayColor, 10, 20), readText(shot, kOverlayColor, 10, 30)};
+    }
+
+    void TearDown() override {
+        fountain.reset();
+        waitUntil([&] { return x.topLevelWindows().empty(); });
+    }
+
+    bool hasGeometry(const XSession::Geometry& expected) {
+        return waitUntil([&] { return x.geometry(window) == expected; }, std::chrono::seconds(5));
+    }
+
+    // Full screen means the screen's size; where the window system puts the drawable (with no
+    // window manager, freeglut leaves it a pixel off the corner) is its own business.
+    bool isFullScreen() {
+        return waitUntil([&] {
+            const auto where = x.geometry(window);
+            return where.width == x.screenWidth() && where.height == x.screenHeight();
+        }, std::chrono::seconds(5));
+    }
+
+    XSession x;
+    std::optional<FountainProcess> fountain;
+    XWindow window = 0;
+};

@@ -1,0 +1,151 @@
+// The real program against hostile input: key and pointer storms, tiny windows, no display,
+// and a run under valgrind.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "FountainTest.h"
+
+namespace {
+
+TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
+    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    x.moveTo(window, 20, 20);
+    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).x == 20; }));
+    const XSession::Geometry windowed = x.geometry(window);
+
+    for (unsigned long key = XK_space; key <= XK_asciitilde; ++key) {
+        if (key != XK_F && key != XK_f) x.tapKey(window, key);
+    }
+    const unsigned long specials[] = {
+        XK_Left, XK_Right, XK_Up, XK_Down, XK_Home, XK_End, XK_Page_Up, XK_Page_Down, XK_Insert,
+        XK_F1, XK_F2, XK_F3, XK_F4, XK_F5, XK_F6, XK_F7, XK_F8, XK_F9, XK_F10, XK_F11, XK_F12,
+    };
+    for (unsigned long key : specials) x.tapKey(window, key);
+    for (int i = 0; i < 40; ++i) {
+        x.movePointer(windowed.x + 13 * i, windowed.y + 7 * i);
+        x.pressButton(1 + i % 3);
+        x.movePointer(windowed.x + 600 - 5 * i, windowed.y + 300);
+        x.releaseButton(1 + i % 3);
+    }
+    ASSERT_TRUE(fountain->isRunning()) << fountain->errors();
+    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window);
+
+    // Eleven switches in quick succession, some within one frame: an odd count ends full.
+    for (int i = 0; i < 11; ++i) x.tapKey(window, i % 2 ? XK_f : XK_F);
+    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_F);
+    EXPECT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; })) << x.geometry(window);
+
+    x.tapKey(window, XK_Escape);
+    EXPECT_EQ(fountain->waitForExit(), std::optional<int>(0));
+    EXPECT_EQ(fountain->output(), "");
+    EXPECT_EQ(fountain->errors(), "");
+}
+
+TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
+    x.moveTo(window, 20, 20);
+    // Each step shrinks the window across a line's start point, so the frame left over from
+    // the step before still shows what must now be gone: a pass means a new frame was drawn.
+    struct Step {
+        int width, height;
+        bool hasFirst, hasSecond;
+    };
+    const Step steps[] = {
+        {1280, 720, true, true}, {1280, 25, true, false}, {1280, 19, false, false},
+        {300, 40, true, true},   {9, 720, false, false},  {1, 1, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.width << "x" << step.height << " window");
+        x.resize(window, step.width, step.height);
+        std::string first, second;
+        int lowestInkedRow = -1;
+        const bool shown = waitUntil([&] {
+            const XSession::Image shot = x.capture(window);
+            if (shot.width != step.width || shot.height != step.height) return false;
+            first = readText(shot, kOverlayColor, 10, 20);
+            second = readText(shot, kOverlayColor, 10, 30);
+            lowestInkedRow = -1;
+            for (auto pixel : pixelsOfColor(shot, kOverlayColor)) {
+                lowestInkedRow = std::max(lowestInkedRow, pixel.second);
+            }
+            const bool firstShown = first.rfind("FPS: ", 0) == 0;
+            const bool secondShown = particleCount(second).has_value();
+            if (step.hasSecond) return firstShown && secondShown;
+            if (step.hasFirst) return firstShown && lowestInkedRow <= 20;
+            return lowestInkedRow == -1;
+        });
+        EXPECT_TRUE(shown) << "read \"" << first << "\" and \"" << second
+                           << "\", lowest inked row " << lowestInkedRow;
+        ASSERT_TRUE(fountain->isRunning()) << fountain->errors();
+    }
+}
+
+TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
+    x.moveTo(window, 20, 20);
+    ASSERT_TRUE(waitUntil([&] { return particleCount(readOverlay().second).value_or(0) > 30; }));
+    x.resize(window, 600, 700);  // left of x = 640 and above y = 710
+    EXPECT_TRUE(waitUntil([&] { return readOverlay().second == "Particles: 3"; },
+                          std::chrono::seconds(30)))
+        << readOverlay().second;
+    // And it stays there.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(readOverlay().second, "Particles: 3");
+}
+
+TEST(FountainWithoutDisplayTest, EndsAtOnceWithOneLineOnStderr) {
+    for (const char* display : {"", ":99"}) {
+        SCOPED_TRACE(testing::Message() << "DISPLAY=\"" << display << "\"");
+        FountainProcess::Options options;
+        options.unsetVariables = {"DISPLAY"};
+        if (*display) {
+            options.command = {"env", std::string("DISPLAY=") + display, FOUNTAIN_EXECUTABLE};
+        }
+        FountainProcess fountain(options);
+        const std::optional<int> status = fountain.waitForExit(std::chrono::seconds(10));
+        ASSERT_TRUE(status) << "still running without a display";
+        EXPECT_NE(*status, 0);
+        EXPECT_EQ(fountain.output(), "");
+        const std::string errors = fountain.errors();
+        EXPECT_NE(errors.find("display"), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+// The real program under valgrind's memcheck: no invalid access, no use of uninitialised
+// values, for a few seconds of frames and a switch to full screen and back.
+class FountainUnderValgrindTest : public FountainTest {
+protected:
+    void SetUp() override {
+#ifdef FOUNTAIN_SANITIZERS
+        GTEST_SKIP() << "valgrind cannot run a sanitizer build";
+#endif
+        FountainTest::SetUp();
+    }
+    FountainProcess::Options options() override {
+        return {{"valgrind", "--error-exitcode=99", "--track-origins=yes",
+                 "--log-file=" + logPath, FOUNTAIN_EXECUTABLE},
+                {}};
+    }
+    std::chrono::milliseconds startTimeout() override { return std::chrono::seconds(60); }
+    const std::string logPath = testing::TempDir() + "fountain-valgrind.log";
+};
+
+TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {
+    EXPECT_TRUE(waitUntil([&] { return particleCount(readOverlay().second).value_or(0) >= 60; },
+                          std::chrono::seconds(60)));
+    x.tapKey(window, XK_F);
+    EXPECT_TRUE(isFullScreen());
+    x.tapKey(window, XK_F);
+    EXPECT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    x.tapKey(window, XK_Escape);
+    const std::optional<int> status = fountain->waitForExit(std::chrono::seconds(60));
+    std::stringstream log;
+    log << std::ifstream(logPath).rdbuf();
+    EXPECT_EQ(status, std::optional<int>(0)) << log.str();
+    EXPECT_NE(log.str().find("ERROR SUMMARY: 0 errors"), std::string::npos) << log.str();
+}
+
+}  // namespace
