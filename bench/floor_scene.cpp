@@ -1,0 +1,107 @@
+// The cost floor of the fountain's scene: the same window and pacing, the same launches (three
+// a frame, the same speed and direction draws), the same 22-gon discs and the same two text
+// lines, drawn the cheapest way at hand: particles in one contiguous array, every disc's fan
+// in one vertex array sent with a single multi-draw call, the count known without a walk.
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "StatusOverlay.h"
+#include "ofAppGlutWindow.h"
+#include "ofAppRunner.h"
+#include "ofBaseApp.h"
+#include "ofGraphics.h"
+#include "ofLoopValues.h"
+#include "ofMath.h"
+#include "ofPoint.h"
+
+namespace {
+
+constexpr int kSides = 22;
+constexpr float kAngleStep = 0.28559932f;
+
+struct Disc {
+    float x, y, vx, vy, radius;
+};
+
+class CheapestScene : public ofBaseApp {
+public:
+    void setup() override {
+        ofSetFrameRate(30);
+        ofSetVerticalSync(true);
+        ofBackground(0, 0, 0);
+        spawnX = static_cast<float>(ofGetWidth() / 2);
+        spawnY = static_cast<float>(ofGetHeight() - 10);
+        float angle = 0;
+        for (int k = 0; k < kSides; ++k) {
+            cosines[k] = std::cos(angle);
+            sines[k] = std::sin(angle);
+            angle += kAngleStep;
+        }
+    }
+
+    void update() override {
+        const float width = static_cast<float>(ofGetWidth());
+        const float height = static_cast<float>(ofGetHeight());
+        discs.erase(std::remove_if(discs.begin(), discs.end(),
+                                   [&](const Disc& d) {
+                                       return d.x < 0 || d.y < 0 || d.x > width || d.y > height;
+                                   }),
+                    discs.end());
+        for (Disc& d : discs) {
+            d.x += d.vx;
+            d.y += d.vy;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const float speed = ofRandom(3, 6);
+            ofxVec2f velocity(speed, 0);
+            velocity.rotate(ofRandom(-110, -70));
+            discs.push_back({spawnX, spawnY, velocity.x, velocity.y, speed});
+        }
+    }
+
+    void draw() override {
+        vertices.resize(discs.size() * kSides * 2);
+        float* out = vertices.data();
+        for (const Disc& d : discs) {
+            for (int k = 0; k < kSides; ++k) {
+                *out++ = d.x + d.radius * cosines[k];
+                *out++ = d.y + d.radius * sines[k];
+            }
+        }
+        if (firsts.size() < discs.size()) {
+            for (size_t i = firsts.size(); i < discs.size(); ++i) {
+                firsts.push_back(static_cast<GLint>(i * kSides));
+            }
+            counts.resize(discs.size(), kSides);
+        }
+        glColor4f(1, 1, 1, 1);
+        glVertexPointer(2, GL_FLOAT, 0, vertices.data());
+        glMultiDrawArrays(GL_TRIANGLE_FAN, firsts.data(), counts.data(),
+                          static_cast<GLsizei>(discs.size()));
+
+        ofSetHexColor(0xFF0080);
+        ofDrawBitmapString(frameRateLine(ofGetFrameRate()), 10, 20);
+        ofDrawBitmapString(particleCountLine(static_cast<int>(discs.size())), 10, 30);
+    }
+
+private:
+    float spawnX = 0, spawnY = 0;
+    float cosines[kSides], sines[kSides];
+    std::vector<Disc> discs;
+    std::vector<float> vertices;
+    std::vector<GLint> firsts;
+    std::vector<GLsizei> counts;
+};
+
+}  // namespace
+
+int main() {
+    ofAppGlutWindow window;
+    ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
+    ofRunApp(new CheapestScene());
+    return 0;
+}

@@ -1,0 +1,275 @@
+// The whole-program measurement, on a private Xvfb. Each run has two passes of 20 seconds.
+// Side by side: the fountain and the two floor programs, and once the particle count has
+// levelled off, each process's CPU time (all threads, the software renderer's included) over
+// the same ten seconds. Alone: the fountain's frame intervals as the X server sees its window
+// repainted (DAMAGE) over those ten seconds, its time to the first frame and its resident
+// memory at 10 and 20 seconds. Prints one table row per run and the medians.
+//
+//   build/bench/measure [runs]
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double kLevelledAfter = 9.0;  // seconds from start: the count has levelled off
+constexpr double kWindowLength = 10.0;  // seconds measured
+constexpr double kSameFrame = 0.002;    // seconds: repaints closer than this are one frame
+
+pid_t spawn(const std::vector<std::string>& command) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> copy = command;
+    std::vector<char*> arguments;
+    for (std::string& argument : copy) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
+        throw std::runtime_error("cannot start " + command.front());
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Starts Xvfb on a free display and returns (pid, display name).
+std::pair<pid_t, std::string> startXvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    const pid_t pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                             "3900x760x24", "-nolisten", "tcp"});
+    close(fds[1]);
+    char number[16] = {};
+    const ssize_t count = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (count <= 0) throw std::runtime_error("Xvfb did not start");
+    return {pid, ":" + std::string(number, strcspn(number, "\n"))};
+}
+
+// On-CPU nanoseconds of every thread of a process.
+double cpuSeconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    if (DIR* directory = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(directory)) {
+            if (entry->d_name[0] == '.') continue;
+            std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+            double nanoseconds = 0;
+            if (schedstat >> nanoseconds) total += nanoseconds;
+        }
+        closedir(directory);
+    }
+    return total / 1e9;
+}
+
+double residentMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
+}
+
+struct Program {
+    Program(const char* name, const char* path) : name(name), path(path) {}
+    const char* name;
+    const char* path;
+    pid_t pid = -1;
+    Window window = 0;
+    Damage damage = 0;
+    Clock::time_point started;
+    std::vector<double> repaints;  // seconds from start
+    double cpuAtStart = 0, cpuAtEnd = 0;
+};
+
+struct Run {
+    double fountainCpu, clearCpu, sceneCpu;  // CPU seconds per second
+    double meanMs, medianMs, p99Ms, maxMs;
+    double firstFrameMs;
+    double rss10, rss20;  // MB
+};
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()));
+    return values[index];
+}
+
+// One pass: the fountain alone (frame intervals, first frame and memory on an otherwise idle
+// server) or side by side with both floors (CPU, all three over the same seconds).
+Run measureOnce(bool isSideBySide) {
+    const auto [xvfb, display] = startXvfb();
+    setenv("DISPLAY", display.c_str(), 1);
+    Display* x = nullptr;
+    for (int attempt = 0; attempt < 100 && !x; ++attempt) {
+        x = XOpenDisplay(display.c_str());
+        if (!x) usleep(20000);
+    }
+    if (!x) throw std::runtime_error("cannot open " + display);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(x, &damageEvent, &damageError)) {
+        throw std::runtime_error("no DAMAGE extension");
+    }
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+
+    std::vector<Program> programs = {{"fountain", FOUNTAIN_EXECUTABLE}};
+    if (isSideBySide) {
+        programs.emplace_back("floor_clear", FLOOR_CLEAR_EXECUTABLE);
+        programs.emplace_back("floor_scene", FLOOR_SCENE_EXECUTABLE);
+    }
+    auto handle = [&](XEvent& event, Clock::time_point now) {
+        if (event.type == damageEvent + XDamageNotify) {
+            auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
+            for (Program& program : programs) {
+                if (program.damage == notify->damage) {
+                    program.repaints.push_back(Seconds(now - program.started).count());
+                    XDamageSubtract(x, program.damage, None, None);
+                }
+            }
+        }
+    };
+    // One at a time, so each new top-level window belongs to the program just started.
+    for (size_t i = 0; i < programs.size(); ++i) {
+        Program& program = programs[i];
+        program.started = Clock::now();
+        program.pid = spawn({program.path});
+        while (!program.window) {
+            XEvent event;
+            XNextEvent(x, &event);
+            if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(x)) {
+                program.window = event.xcreatewindow.window;
+                program.damage = XDamageCreate(x, program.window, XDamageReportNonEmpty);
+            }
+            handle(event, Clock::now());
+        }
+        XMoveWindow(x, program.window, static_cast<int>(i) * 1300, 0);
+        XFlush(x);
+    }
+
+    const Clock::time_point start = programs.front().started;
+    auto at = [&](double seconds) { return start + std::chrono::duration_cast<Clock::duration>(Seconds(seconds)); };
+    const Clock::time_point windowStart = at(kLevelledAfter);
+    const Clock::time_point windowEnd = at(kLevelledAfter + kWindowLength);
+    const Clock::time_point rss10At = at(10), rss20At = at(20);
+    bool isWindowStarted = false, isWindowEnded = false;
+    Run run{};
+    while (!isWindowEnded || Clock::now() < rss20At) {
+        const Clock::time_point now = Clock::now();
+        if (!isWindowStarted && now >= windowStart) {
+            for (Program& program : programs) program.cpuAtStart = cpuSeconds(program.pid);
+            isWindowStarted = true;
+        }
+        if (!isWindowEnded && now >= windowEnd) {
+            for (Program& program : programs) program.cpuAtEnd = cpuSeconds(program.pid);
+            isWindowEnded = true;
+        }
+        if (run.rss10 == 0 && now >= rss10At) run.rss10 = residentMegabytes(programs[0].pid);
+        pollfd connection{ConnectionNumber(x), POLLIN, 0};
+        if (!XPending(x)) poll(&connection, 1, 1);
+        while (XPending(x)) {
+            XEvent event;
+            XNextEvent(x, &event);
+            handle(event, Clock::now());
+        }
+    }
+    run.rss20 = residentMegabytes(programs[0].pid);
+
+    auto cpuRate = [&](const Program& program) {
+        return (program.cpuAtEnd - program.cpuAtStart) / kWindowLength;
+    };
+    run.fountainCpu = cpuRate(programs[0]);
+    if (isSideBySide) {
+        run.clearCpu = cpuRate(programs[1]);
+        run.sceneCpu = cpuRate(programs[2]);
+    }
+
+    const std::vector<double>& repaints = programs[0].repaints;
+    run.firstFrameMs = repaints.empty() ? -1 : repaints.front() * 1000;
+    std::vector<double> frames;
+    for (double t : repaints) {
+        if (frames.empty() || t - frames.back() > kSameFrame) frames.push_back(t);
+    }
+    std::vector<double> intervals;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i - 1] >= kLevelledAfter && frames[i] <= kLevelledAfter + kWindowLength) {
+            intervals.push_back((frames[i] - frames[i - 1]) * 1000);
+        }
+    }
+    if (intervals.empty()) throw std::runtime_error("no frames seen");
+    double sum = 0;
+    for (double interval : intervals) sum += interval;
+    run.meanMs = sum / intervals.size();
+    run.medianMs = percentile(intervals, 0.5);
+    run.p99Ms = percentile(intervals, 0.99);
+    run.maxMs = *std::max_element(intervals.begin(), intervals.end());
+
+    for (Program& program : programs) {
+        kill(program.pid, SIGTERM);
+        waitpid(program.pid, nullptr, 0);
+    }
+    XCloseDisplay(x);
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    return run;
+}
+
+double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    std::printf("| run | fountain CPU s/s | ÷ scene floor | ÷ clear floor | frame mean / median / p99 / max ms | first frame ms | RSS 10 s / 20 s MB |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::vector<Run> results;
+    for (int i = 0; i < runs; ++i) {
+        const Run sideBySide = measureOnce(true);
+        Run r = measureOnce(false);
+        r.fountainCpu = sideBySide.fountainCpu;
+        r.clearCpu = sideBySide.clearCpu;
+        r.sceneCpu = sideBySide.sceneCpu;
+        results.push_back(r);
+        std::printf("| %d | %.3f | %.3f | %.3f | %.2f / %.2f / %.2f / %.2f | %.0f | %.1f / %.1f |\n",
+                    i + 1, r.fountainCpu, r.fountainCpu / r.sceneCpu, r.fountainCpu / r.clearCpu,
+                    r.meanMs, r.medianMs, r.p99Ms, r.maxMs, r.firstFrameMs, r.rss10, r.rss20);
+        std::fflush(stdout);
+    }
+    auto pick = [&](auto field) {
+        std::vector<double> values;
+        for (const Run& r : results) values.push_back(field(r));
+        return median(values);
+    };
+    std::printf("| median | %.3f | %.3f | %.3f | %.2f / %.2f / %.2f / %.2f | %.0f | %.1f / %.1f |\n",
+                pick([](const Run& r) { return r.fountainCpu; }),
+                pick([](const Run& r) { return r.fountainCpu / r.sceneCpu; }),
+                pick([](const Run& r) { return r.fountainCpu / r.clearCpu; }),
+                pick([](const Run& r) { return r.meanMs; }), pick([](const Run& r) { return r.medianMs; }),
+                pick([](const Run& r) { return r.p99Ms; }), pick([](const Run& r) { return r.maxMs; }),
+                pick([](const Run& r) { return r.firstFrameMs; }),
+                pick([](const Run& r) { return r.rss10; }), pick([](const Run& r) { return r.rss20; }));
+    return 0;
+}
