@@ -8,7 +8,7 @@
 namespace {
 constexpr int kTextColor = 0xFF0080;
 constexpr int kFrameRateDecimals = 7;
-constexpr float kLeft = 10;  // pixels from the window's left edge
+constexpr float kLeft = 10;               // pixels from the window's left edge
 constexpr float kFrameRateBaseline = 20;  // pixels from the top
 constexpr float kParticleCountBaseline = 30;
 }  // namespace
@@ -17,7 +17,9 @@ std::string frameRateLine(float framesPerSecond) {
     return "FPS: " + ofToString(static_cast<double>(framesPerSecond), kFrameRateDecimals);
 }
 
-std::string particleCountLine(int count) { return "Particles: " + ofToString(count); }
+std::string particleCountLine(int count) {
+    return "Particles: " + ofToString(count);
+}
 
 void drawStatusOverlay(ParticleEmitter& emitter) {
     ofSetHexColor(kTextColor);

@@ -5,13 +5,13 @@
 #include "ofGraphics.h"
 
 namespace {
-constexpr int kFrameRateCap = 30;          // frames per second
+constexpr int kFrameRateCap = 30;            // frames per second
 constexpr int kSpawnHeightAboveBottom = 10;  // pixels
 constexpr int kParticlesPerUpdate = 3;
 constexpr float kMinSpeed = 3.0f;  // pixels per update
 constexpr float kMaxSpeed = 6.0f;
-constexpr float kLaunchAngle = -90.0f;   // degrees: straight up on screen
-constexpr float kLaunchSpread = 20.0f;   // degrees either side
+constexpr float kLaunchAngle = -90.0f;  // degrees: straight up on screen
+constexpr float kLaunchSpread = 20.0f;  // degrees either side
 }  // namespace
 
 void testApp::setup() {
@@ -27,7 +27,9 @@ void testApp::setup() {
                                   kLaunchAngle, kLaunchSpread);
 }
 
-void testApp::update() { emitter->update(); }
+void testApp::update() {
+    emitter->update();
+}
 
 void testApp::draw() {
     emitter->draw();

@@ -171,7 +171,9 @@ Run measureOnce(bool isSideBySide) {
     }
 
     const Clock::time_point start = programs.front().started;
-    auto at = [&](double seconds) { return start + std::chrono::duration_cast<Clock::duration>(Seconds(seconds)); };
+    auto at = [&](double seconds) {
+        return start + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+    };
     const Clock::time_point windowStart = at(kLevelledAfter);
     const Clock::time_point windowEnd = at(kLevelledAfter + kWindowLength);
     const Clock::time_point rss10At = at(10), rss20At = at(20);
@@ -237,13 +239,17 @@ Run measureOnce(bool isSideBySide) {
     return run;
 }
 
-double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
+double median(std::vector<double> values) {
+    return percentile(std::move(values), 0.5);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    std::printf("| run | fountain CPU s/s | ÷ scene floor | ÷ clear floor | frame mean / median / p99 / max ms | first frame ms | RSS 10 s / 20 s MB |\n");
+    std::printf(
+        "| run | fountain CPU s/s | ÷ scene floor | ÷ clear floor | frame mean / median / p99 / "
+        "max ms | first frame ms | RSS 10 s / 20 s MB |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     std::vector<Run> results;
     for (int i = 0; i < runs; ++i) {
@@ -253,9 +259,10 @@ int main(int argc, char** argv) {
         r.clearCpu = sideBySide.clearCpu;
         r.sceneCpu = sideBySide.sceneCpu;
         results.push_back(r);
-        std::printf("| %d | %.3f | %.3f | %.3f | %.2f / %.2f / %.2f / %.2f | %.0f | %.1f / %.1f |\n",
-                    i + 1, r.fountainCpu, r.fountainCpu / r.sceneCpu, r.fountainCpu / r.clearCpu,
-                    r.meanMs, r.medianMs, r.p99Ms, r.maxMs, r.firstFrameMs, r.rss10, r.rss20);
+        std::printf(
+            "| %d | %.3f | %.3f | %.3f | %.2f / %.2f / %.2f / %.2f | %.0f | %.1f / %.1f |\n", i + 1,
+            r.fountainCpu, r.fountainCpu / r.sceneCpu, r.fountainCpu / r.clearCpu, r.meanMs,
+            r.medianMs, r.p99Ms, r.maxMs, r.firstFrameMs, r.rss10, r.rss20);
         std::fflush(stdout);
     }
     auto pick = [&](auto field) {
@@ -263,13 +270,14 @@ int main(int argc, char** argv) {
         for (const Run& r : results) values.push_back(field(r));
         return median(values);
     };
-    std::printf("| median | %.3f | %.3f | %.3f | %.2f / %.2f / %.2f / %.2f | %.0f | %.1f / %.1f |\n",
-                pick([](const Run& r) { return r.fountainCpu; }),
-                pick([](const Run& r) { return r.fountainCpu / r.sceneCpu; }),
-                pick([](const Run& r) { return r.fountainCpu / r.clearCpu; }),
-                pick([](const Run& r) { return r.meanMs; }), pick([](const Run& r) { return r.medianMs; }),
-                pick([](const Run& r) { return r.p99Ms; }), pick([](const Run& r) { return r.maxMs; }),
-                pick([](const Run& r) { return r.firstFrameMs; }),
-                pick([](const Run& r) { return r.rss10; }), pick([](const Run& r) { return r.rss20; }));
+    std::printf(
+        "| median | %.3f | %.3f | %.3f | %.2f / %.2f / %.2f / %.2f | %.0f | %.1f / %.1f |\n",
+        pick([](const Run& r) { return r.fountainCpu; }),
+        pick([](const Run& r) { return r.fountainCpu / r.sceneCpu; }),
+        pick([](const Run& r) { return r.fountainCpu / r.clearCpu; }),
+        pick([](const Run& r) { return r.meanMs; }), pick([](const Run& r) { return r.medianMs; }),
+        pick([](const Run& r) { return r.p99Ms; }), pick([](const Run& r) { return r.maxMs; }),
+        pick([](const Run& r) { return r.firstFrameMs; }),
+        pick([](const Run& r) { return r.rss10; }), pick([](const Run& r) { return r.rss20; }));
     return 0;
 }

@@ -92,7 +92,10 @@ void BM_EmitterDraw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_EmitterDraw)->RangeMultiplier(10)->Range(100, 1000000)->Complexity(benchmark::oN)
+BENCHMARK(BM_EmitterDraw)
+    ->RangeMultiplier(10)
+    ->Range(100, 1000000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 void BM_OverlayDraw(benchmark::State& state) {

@@ -17,8 +17,8 @@ struct ofLoopValues {
     int framesSinceResize = 0;
     bool isPacingOn = false;
     int millisecondsPerFrame = 0;
-    int previousStamp = 0;  // elapsed milliseconds taken by the last idle step
-    float frameRate = 60;   // smoothed frames per second
+    int previousStamp = 0;           // elapsed milliseconds taken by the last idle step
+    float frameRate = 60;            // smoothed frames per second
     float previousFrameSeconds = 0;  // elapsed seconds at the last frame-rate update
     bool isScreenSetupEnabled = true;
 };

@@ -2,8 +2,8 @@
 
 #include "ofMath.h"
 
-ParticleEmitter::ParticleEmitter(const ofxVec2f& position, int rate, float minSpeed,
-                                 float maxSpeed, float angle, float spread)
+ParticleEmitter::ParticleEmitter(const ofxVec2f& position, int rate, float minSpeed, float maxSpeed,
+                                 float angle, float spread)
     : rate(rate),
       minSpeed(minSpeed),
       maxSpeed(maxSpeed),

@@ -18,7 +18,8 @@ inline constexpr uint32_t kOverlayColor = 0xFF0080;
 // The count in a "Particles: <n>" line, if that is what the line says.
 inline std::optional<int> particleCount(const std::string& line) {
     const std::string label = "Particles: ";
-    if (line.rfind(label, 0) != 0 || line.size() == label.size() || line.size() > label.size() + 9 ||
+    if (line.rfind(label, 0) != 0 || line.size() == label.size() ||
+        line.size() > label.size() + 9 ||
         line.find_first_not_of("0123456789", label.size()) != std::string::npos) {
         return std::nullopt;
     }
@@ -57,10 +58,12 @@ protected:
     // Full screen means the screen's size; where the window system puts the drawable (with no
     // window manager, freeglut leaves it a pixel off the corner) is its own business.
     bool isFullScreen() {
-        return waitUntil([&] {
-            const auto where = x.geometry(window);
-            return where.width == x.screenWidth() && where.height == x.screenHeight();
-        }, std::chrono::seconds(5));
+        return waitUntil(
+            [&] {
+                const auto where = x.geometry(window);
+                return where.width == x.screenWidth() && where.height == x.screenHeight();
+            },
+            std::chrono::seconds(5));
     }
 
     XSession x;

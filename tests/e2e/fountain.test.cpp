@@ -51,8 +51,8 @@ TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     x.pressButton(3);
     x.releaseButton(3);
     // Let a few frames pass so any switch would have been carried out.
-    EXPECT_FALSE(waitUntil([&] { return !(x.geometry(window) == before); },
-                           std::chrono::milliseconds(500)))
+    EXPECT_FALSE(
+        waitUntil([&] { return !(x.geometry(window) == before); }, std::chrono::milliseconds(500)))
         << x.geometry(window);
     EXPECT_TRUE(fountain->isRunning());
 }

@@ -21,8 +21,9 @@ TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
         if (key != XK_F && key != XK_f) x.tapKey(window, key);
     }
     const unsigned long specials[] = {
-        XK_Left, XK_Right, XK_Up, XK_Down, XK_Home, XK_End, XK_Page_Up, XK_Page_Down, XK_Insert,
-        XK_F1, XK_F2, XK_F3, XK_F4, XK_F5, XK_F6, XK_F7, XK_F8, XK_F9, XK_F10, XK_F11, XK_F12,
+        XK_Left,      XK_Right,  XK_Up, XK_Down, XK_Home, XK_End, XK_Page_Up,
+        XK_Page_Down, XK_Insert, XK_F1, XK_F2,   XK_F3,   XK_F4,  XK_F5,
+        XK_F6,        XK_F7,     XK_F8, XK_F9,   XK_F10,  XK_F11, XK_F12,
     };
     for (unsigned long key : specials) x.tapKey(window, key);
     for (int i = 0; i < 40; ++i) {
@@ -78,8 +79,8 @@ TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
             if (step.hasFirst) return firstShown && lowestInkedRow <= 20;
             return lowestInkedRow == -1;
         });
-        EXPECT_TRUE(shown) << "read \"" << first << "\" and \"" << second
-                           << "\", lowest inked row " << lowestInkedRow;
+        EXPECT_TRUE(shown) << "read \"" << first << "\" and \"" << second << "\", lowest inked row "
+                           << lowestInkedRow;
         ASSERT_TRUE(fountain->isRunning()) << fountain->errors();
     }
 }
@@ -88,8 +89,8 @@ TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
     x.moveTo(window, 20, 20);
     ASSERT_TRUE(waitUntil([&] { return particleCount(readOverlay().second).value_or(0) > 30; }));
     x.resize(window, 600, 700);  // left of x = 640 and above y = 710
-    EXPECT_TRUE(waitUntil([&] { return readOverlay().second == "Particles: 3"; },
-                          std::chrono::seconds(30)))
+    EXPECT_TRUE(
+        waitUntil([&] { return readOverlay().second == "Particles: 3"; }, std::chrono::seconds(30)))
         << readOverlay().second;
     // And it stays there.
     for (int i = 0; i < 5; ++i) EXPECT_EQ(readOverlay().second, "Particles: 3");
@@ -125,11 +126,13 @@ protected:
         FountainTest::SetUp();
     }
     FountainProcess::Options options() override {
-        return {{"valgrind", "--error-exitcode=99", "--track-origins=yes",
-                 "--log-file=" + logPath, FOUNTAIN_EXECUTABLE},
+        return {{"valgrind", "--error-exitcode=99", "--track-origins=yes", "--log-file=" + logPath,
+                 FOUNTAIN_EXECUTABLE},
                 {}};
     }
-    std::chrono::milliseconds startTimeout() override { return std::chrono::seconds(60); }
+    std::chrono::milliseconds startTimeout() override {
+        return std::chrono::seconds(60);
+    }
     const std::string logPath = testing::TempDir() + "fountain-valgrind.log";
 };
 

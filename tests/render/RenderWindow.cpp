@@ -8,9 +8,7 @@
 #include "ofBaseApp.h"
 #include "ofLoopValues.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 XSession::Image RenderWindow::readBack() {
     const int width = ofGetWidth();

@@ -18,10 +18,10 @@ struct Probe {
 // Points well inside the 22-gon (its inner radius is cos(π/22) ≈ 0.99 of the circle's) and
 // points clearly beyond the circle.
 const Probe kProbes[] = {
-    {0, 0, true},         {0.85f, 0, true},    {-0.85f, 0, true},  {0, 0.85f, true},
-    {0, -0.85f, true},    {0.6f, 0.6f, true},  {-0.6f, -0.6f, true},
-    {1.1f, 0, false},     {-1.1f, 0, false},   {0, 1.1f, false},   {0, -1.1f, false},
-    {0.8f, 0.8f, false},  {-0.8f, 0.8f, false},
+    {0, 0, true},         {0.85f, 0, true},   {-0.85f, 0, true},    {0, 0.85f, true},
+    {0, -0.85f, true},    {0.6f, 0.6f, true}, {-0.6f, -0.6f, true}, {1.1f, 0, false},
+    {-1.1f, 0, false},    {0, 1.1f, false},   {0, -1.1f, false},    {0.8f, 0.8f, false},
+    {-0.8f, 0.8f, false},
 };
 
 class ofCircleTest : public testing::Test {

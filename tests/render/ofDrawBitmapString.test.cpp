@@ -1,9 +1,8 @@
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
-
-#include <GL/gl.h>
 
 #include "GlyphText.h"
 #include "ParticleEmitter.h"
@@ -97,8 +96,8 @@ TEST_F(ofDrawBitmapStringTest, PlacementIsExactInEveryWindowSize) {
     // The pen must land on the pixel whatever rounding the projection brings; sweep sizes,
     // odd and even, small and large, for a line shift of one pixel.
     std::vector<std::pair<int, int>> sizes = {
-        {1280, 720}, {1920, 1080}, {1281, 721}, {640, 480}, {800, 600}, {1024, 768},
-        {2560, 1600}, {1366, 768}, {1279, 719}, {131, 31}, {333, 77}, {2047, 1151},
+        {1280, 720},  {1920, 1080}, {1281, 721}, {640, 480}, {800, 600}, {1024, 768},
+        {2560, 1600}, {1366, 768},  {1279, 719}, {131, 31},  {333, 77},  {2047, 1151},
     };
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> width(140, 2560), height(40, 1600);
@@ -136,8 +135,7 @@ TEST_F(ofDrawBitmapStringTest, LineWhoseStartLiesOutsideTheWindowIsMissingWhole)
         PixelSet expected;
         if (c.hasFirst) expected = visible(textInk("FPS: 30.0000000", 10, 20));
         if (c.hasSecond) expected = unite(expected, visible(textInk("Particles: 1234", 10, 30)));
-        EXPECT_TRUE(ink == expected) << ink.size() << " pixels inked, expected "
-                                     << expected.size();
+        EXPECT_TRUE(ink == expected) << ink.size() << " pixels inked, expected " << expected.size();
         if (c.hasFirst) {
             EXPECT_FALSE(ink.empty());
         }
@@ -169,8 +167,12 @@ TEST_F(ofDrawBitmapStringTest, NewlinesStepDown13Point6AndControlBytesAreSkipped
     const Case cases[] = {
         {"Ag\nBy", unite(textInk("Ag", 10, 50), textInk("By", 10, 63))},
         {"A\n\n\n\nB", unite(textInk("A", 10, 50), textInk("B", 10, 104))},  // 13.6 × 4 → 54
-        {"A\x01\x1f\x80\xff" "B", textInk("AB", 10, 50)},
-        {"A\x7f" "B", unite(textInk("A", 10, 50), textInk("B", 26, 50))},  // 127: a blank cell
+        {"A\x01\x1f\x80\xff"
+         "B",
+         textInk("AB", 10, 50)},
+        {"A\x7f"
+         "B",
+         unite(textInk("A", 10, 50), textInk("B", 26, 50))},  // 127: a blank cell
         {"\t\r", {}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #include "ParticleEmitter.h"
 
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -16,7 +15,9 @@ namespace {
 const ofxVec2f kSpawnPoint(640, 710);
 
 // The fountain's own emitter.
-ParticleEmitter fountain() { return ParticleEmitter(kSpawnPoint, 3, 3.0f, 6.0f, -90.0f, 20.0f); }
+ParticleEmitter fountain() {
+    return ParticleEmitter(kSpawnPoint, 3, 3.0f, 6.0f, -90.0f, 20.0f);
+}
 
 // Draws the generator still has to give up to `r`; tells how many values an update consumed.
 int drawsTaken(const std::vector<int>& sequence) {
@@ -29,7 +30,9 @@ int drawsTaken(const std::vector<int>& sequence) {
 
 const std::vector<int> kSeedOneSequence = {41, 18467, 6334, 26500, 19169, 15724, 11478};
 
-double degrees(const ofxVec2f& v) { return std::atan2(v.y, v.x) * 180.0 / M_PI; }
+double degrees(const ofxVec2f& v) {
+    return std::atan2(v.y, v.x) * 180.0 / M_PI;
+}
 
 class ParticleEmitterTest : public testing::Test {
 protected:
@@ -84,9 +87,10 @@ TEST_F(ParticleEmitterTest, SeededRunGivesExactSpeedsDirectionsAndPositions) {
 
 TEST_F(ParticleEmitterTest, CullsOnThePreviousPositionBeforeMoving) {
     ParticleEmitter emitter(kSpawnPoint, 0, 3, 6, -90, 20);
-    emitter.particles.emplace_back(ofxVec2f(100, std::nextafter(0.0f, -1.0f)), ofxVec2f(0, 0), 1);  // already out
-    emitter.particles.emplace_back(ofxVec2f(200, 1), ofxVec2f(0, -2), 1);       // leaves now
-    emitter.particles.emplace_back(ofxVec2f(300, 0), ofxVec2f(0, 0), 1);        // on the edge
+    emitter.particles.emplace_back(ofxVec2f(100, std::nextafter(0.0f, -1.0f)), ofxVec2f(0, 0),
+                                   1);                                     // already out
+    emitter.particles.emplace_back(ofxVec2f(200, 1), ofxVec2f(0, -2), 1);  // leaves now
+    emitter.particles.emplace_back(ofxVec2f(300, 0), ofxVec2f(0, 0), 1);   // on the edge
 
     emitter.update();
     ASSERT_EQ(emitter.particleCount(), 2);
@@ -123,8 +127,8 @@ TEST_F(ParticleEmitterTest, EqualBoundsAndZeroSpreadSkipTheirDraws) {
         {4, 4, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "speeds " << c.minSpeed << "–" << c.maxSpeed
-                                        << ", spread " << c.spread);
+        SCOPED_TRACE(testing::Message()
+                     << "speeds " << c.minSpeed << "–" << c.maxSpeed << ", spread " << c.spread);
         ofSeedRandom(1);
         ParticleEmitter emitter(kSpawnPoint, 2, c.minSpeed, c.maxSpeed, -90, c.spread);
         emitter.update();

@@ -69,7 +69,8 @@ TEST(ofBitmapFontTest, SpaceAndDeleteAreBlank) {
 
 TEST(ofBitmapFontTest, GlyphsMatchTheFixedFontsShapes) {
     // Spot checks against the source font's bitmaps, bottom row first.
-    const unsigned char capitalF[] = {0, 0, 0, 0x40, 0x40, 0x40, 0x40, 0x78, 0x40, 0x40, 0x40, 0x7e, 0, 0};
+    const unsigned char capitalF[] = {0,    0,    0,    0x40, 0x40, 0x40, 0x40,
+                                      0x78, 0x40, 0x40, 0x40, 0x7e, 0,    0};
     const unsigned char colon[] = {0, 0, 0x10, 0x38, 0x10, 0, 0, 0x10, 0x38, 0x10, 0, 0, 0, 0};
     for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
         EXPECT_EQ(ofBitmapFont['F'].rows[k], capitalF[k]) << "row " << k;

@@ -23,7 +23,7 @@ TEST(ofPacingSleepMillisTest, SleepsTheRestOfThe33MillisecondBudget) {
         std::optional<int> sleep;
     };
     const Case cases[] = {
-        {0, 33}, {10, 23}, {32, 1}, {33, 0}, {34, std::nullopt}, {40, std::nullopt},
+        {0, 33},  {10, 23}, {32, 1}, {33, 0}, {34, std::nullopt}, {40, std::nullopt},
         {-5, 38},  // a clock that went back still never sleeps past one budget plus the gap
     };
     for (const Case& c : cases) {

@@ -35,15 +35,16 @@ TEST(ofRandomTest, MapsTheDrawOntoTheHalfOpenRange) {
         float expected;
     };
     const Case cases[] = {
-        {3, 6, 0, 3.0f},                            // r = 0 gives the low bound
-        {3, 6, 16384, 4.5f},                        // the middle
+        {3, 6, 0, 3.0f},                             // r = 0 gives the low bound
+        {3, 6, 16384, 4.5f},                         // the middle
         {3, 6, 32767, 3.0f + 3.0f * 32767 / 32768},  // just short of high
-        {6, 3, 0, 3.0f},                            // reversed bounds are swapped
-        {-110, -70, 16384, -90.0f},                 // the straight-up launch direction
+        {6, 3, 0, 3.0f},                             // reversed bounds are swapped
+        {-110, -70, 16384, -90.0f},                  // the straight-up launch direction
         {-70, -110, 32767, -110.0f + 40.0f * 32767 / 32768},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "uniform(" << c.x << ", " << c.y << ") with r = " << c.r);
+        SCOPED_TRACE(testing::Message()
+                     << "uniform(" << c.x << ", " << c.y << ") with r = " << c.r);
         seedForNextDraw(c.r);
         const float value = ofRandom(c.x, c.y);
         EXPECT_EQ(value, c.expected);

@@ -20,7 +20,7 @@ TEST(ofToStringTest, RealsAsFixedPointWithTheGivenDecimals) {
         {123.456, 7, "123.4560000"},
         {-2.5, 7, "-2.5000000"},
         {0.123456789, 7, "0.1234568"},  // rounds
-        {1234567.0, 2, "1234567.00"},  // no grouping
+        {1234567.0, 2, "1234567.00"},   // no grouping
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ofToString(c.value, c.precision), c.text) << c.value;

@@ -52,7 +52,7 @@ TEST_F(testAppTest, FTogglesFullScreenAndOtherKeysDoNothing) {
         bool fullscreen;
     };
     const Step steps[] = {
-        {'F', true}, {'F', false}, {'f', true}, {'g', true}, {358, true},  // right arrow
+        {'F', true}, {'F', false},     {'f', true}, {'g', true}, {358, true},  // right arrow
         {257, true}, {70 + 256, true},  // F1, and a special code that ends in F's bits
         {27, true},  {'f', false},
     };
