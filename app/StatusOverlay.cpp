@@ -17,9 +17,7 @@ std::string frameRateLine(float framesPerSecond) {
     return "FPS: " + ofToString(static_cast<double>(framesPerSecond), kFrameRateDecimals);
 }
 
-std::string particleCountLine(int count) {
-    return "Particles: " + ofToString(count);
-}
+std::string particleCountLine(int count) { return "Particles: " + ofToString(count); }
 
 void drawStatusOverlay(ParticleEmitter& emitter) {
     ofSetHexColor(kTextColor);

@@ -10,6 +10,4 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // A suppressed leak is not news: keep the exit as silent as a normal run's.
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

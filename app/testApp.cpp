@@ -27,9 +27,7 @@ void testApp::setup() {
                                   kLaunchAngle, kLaunchSpread);
 }
 
-void testApp::update() {
-    emitter->update();
-}
+void testApp::update() { emitter->update(); }
 
 void testApp::draw() {
     emitter->draw();

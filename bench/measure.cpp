@@ -239,9 +239,7 @@ Run measureOnce(bool isSideBySide) {
     return run;
 }
 
-double median(std::vector<double> values) {
-    return percentile(std::move(values), 0.5);
-}
+double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
 
 }  // namespace
 

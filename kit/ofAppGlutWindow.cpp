@@ -26,12 +26,8 @@ public:
     void moveTo(int x, int y) override { glutPositionWindow(x, y); }
 };
 
-void onDisplay() {
-    ofAppGlutWindow::displayStep();
-}
-void onIdle() {
-    ofAppGlutWindow::idleStep();
-}
+void onDisplay() { ofAppGlutWindow::displayStep(); }
+void onIdle() { ofAppGlutWindow::idleStep(); }
 
 void onReshape(int width, int height) {
     ofLoopValues& loop = ofLoop();
@@ -49,15 +45,9 @@ void onKeyDown(unsigned char character, int x, int y) {
     if (key == OF_KEY_ESC) std::exit(0);
 }
 
-void onKeyUp(unsigned char character, int, int) {
-    app->keyReleased(ofCharacterKey(character));
-}
-void onSpecialKeyDown(int code, int, int) {
-    app->keyPressed(ofSpecialKey(code));
-}
-void onSpecialKeyUp(int code, int, int) {
-    app->keyReleased(ofSpecialKey(code));
-}
+void onKeyUp(unsigned char character, int, int) { app->keyReleased(ofCharacterKey(character)); }
+void onSpecialKeyDown(int code, int, int) { app->keyPressed(ofSpecialKey(code)); }
+void onSpecialKeyUp(int code, int, int) { app->keyReleased(ofSpecialKey(code)); }
 
 int pressedButton = 0;
 
@@ -86,9 +76,7 @@ void onMouseMove(int x, int y) {
 }
 
 // Closing the window ends the process on the spot, before any hook of the app sees it.
-void onClose() {
-    std::exit(0);
-}
+void onClose() { std::exit(0); }
 
 }  // namespace
 
@@ -143,9 +131,7 @@ void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* newApp) {
     glutMainLoop();
 }
 
-void ofAppGlutWindow::setVerticalSync(bool isEnabled) {
-    ofRequestSwapInterval(isEnabled ? 1 : 0);
-}
+void ofAppGlutWindow::setVerticalSync(bool isEnabled) { ofRequestSwapInterval(isEnabled ? 1 : 0); }
 
 void ofAppGlutWindow::idleStep() {
     ofLoopValues& loop = ofLoop();
@@ -173,6 +159,4 @@ void ofAppGlutWindow::displayStep() {
     ++loop.frameCount;
 }
 
-void ofAppGlutWindow::processEvents() {
-    glutMainLoopEvent();
-}
+void ofAppGlutWindow::processEvents() { glutMainLoopEvent(); }

@@ -38,21 +38,13 @@ void ofSetFrameRate(int framesPerSecond) {
     ofApplyFrameRateCap(ofLoop(), static_cast<float>(framesPerSecond));
 }
 
-float ofGetFrameRate() {
-    return ofLoop().frameRate;
-}
+float ofGetFrameRate() { return ofLoop().frameRate; }
 
 void ofSetVerticalSync(bool isEnabled) {
     if (currentWindow != nullptr) currentWindow->setVerticalSync(isEnabled);
 }
 
-int ofGetWidth() {
-    return ofLoop().width;
-}
-int ofGetHeight() {
-    return ofLoop().height;
-}
+int ofGetWidth() { return ofLoop().width; }
+int ofGetHeight() { return ofLoop().height; }
 
-void ofSetFullscreen(bool fullscreen) {
-    ofRequestFullscreen(ofLoop(), fullscreen);
-}
+void ofSetFullscreen(bool fullscreen) { ofRequestFullscreen(ofLoop(), fullscreen); }

@@ -15,17 +15,11 @@ uint32_t ofTickCountMillis() {
     return static_cast<uint32_t>(millis);
 }
 
-int ofMillisBetween(uint32_t base, uint32_t now) {
-    return static_cast<int32_t>(now - base);
-}
+int ofMillisBetween(uint32_t base, uint32_t now) { return static_cast<int32_t>(now - base); }
 
-void ofResetElapsedTimeCounter() {
-    elapsedTimeBase = ofTickCountMillis();
-}
+void ofResetElapsedTimeCounter() { elapsedTimeBase = ofTickCountMillis(); }
 
-int ofGetElapsedTimeMillis() {
-    return ofMillisBetween(elapsedTimeBase, ofTickCountMillis());
-}
+int ofGetElapsedTimeMillis() { return ofMillisBetween(elapsedTimeBase, ofTickCountMillis()); }
 
 void ofSleepMillis(int milliseconds) {
     if (milliseconds <= 0) return;

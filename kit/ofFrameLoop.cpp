@@ -1,12 +1,11 @@
 #include "ofFrameLoop.h"
 
-#include <cstdint>
+#include "ofClock.h"
 
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) {
     if (loop.frameCount <= 0 || !loop.isPacingOn) return std::nullopt;
-    // Wrapping difference: the millisecond readings themselves wrap after 24.8 days.
-    const int elapsed = static_cast<int32_t>(static_cast<uint32_t>(nowMillis) -
-                                             static_cast<uint32_t>(loop.previousStamp));
+    // The elapsed-millisecond readings wrap after 24.8 days; take the short way round.
+    const int elapsed = ofMillisBetween(loop.previousStamp, nowMillis);
     if (elapsed > loop.millisecondsPerFrame) return std::nullopt;
     return loop.millisecondsPerFrame - elapsed;
 }

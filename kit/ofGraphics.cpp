@@ -46,12 +46,8 @@ void ofSetHexColor(int hexColor) {
     glColor4f(channel(hexColor, 16), channel(hexColor, 8), channel(hexColor, 0), 1.0f);
 }
 
-void ofFill() {
-    style.isFilled = true;
-}
-void ofNoFill() {
-    style.isFilled = false;
-}
+void ofFill() { style.isFilled = true; }
+void ofNoFill() { style.isFilled = false; }
 
 void ofCircle(float x, float y, float radius) {
     static const CircleTable unit;

@@ -5,9 +5,5 @@
 constexpr int OF_KEY_ESC = 27;
 constexpr int OF_KEY_SPECIAL = 256;
 
-inline int ofCharacterKey(unsigned char character) {
-    return character;
-}
-inline int ofSpecialKey(int windowSystemCode) {
-    return windowSystemCode | OF_KEY_SPECIAL;
-}
+inline int ofCharacterKey(unsigned char character) { return character; }
+inline int ofSpecialKey(int windowSystemCode) { return windowSystemCode | OF_KEY_SPECIAL; }

@@ -6,9 +6,7 @@ namespace {
 uint32_t randomState = 1;
 }
 
-void ofSeedRandom(uint32_t seed) {
-    randomState = seed;
-}
+void ofSeedRandom(uint32_t seed) { randomState = seed; }
 
 int ofRandomInt() {
     randomState = randomState * 214013u + 2531011u;

@@ -34,10 +34,6 @@ TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
     EXPECT_TRUE(fountain->isRunning());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
     const XSession::Geometry before = x.geometry(window);

@@ -130,9 +130,7 @@ protected:
                  FOUNTAIN_EXECUTABLE},
                 {}};
     }
-    std::chrono::milliseconds startTimeout() override {
-        return std::chrono::seconds(60);
-    }
+    std::chrono::milliseconds startTimeout() override { return std::chrono::seconds(60); }
     const std::string logPath = testing::TempDir() + "fountain-valgrind.log";
 };
 

@@ -8,8 +8,6 @@
 #include "ofBaseApp.h"
 #include "ofLoopValues.h"
 
-namespace {}  // namespace
-
 XSession::Image RenderWindow::readBack() {
     const int width = ofGetWidth();
     const int height = ofGetHeight();

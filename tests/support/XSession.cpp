@@ -15,9 +15,7 @@
 namespace {
 // The program under test may destroy its window between our query and our use of it; an X
 // error then is expected and must not end the test process.
-int ignoreError(Display*, XErrorEvent*) {
-    return 0;
-}
+int ignoreError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
@@ -25,16 +23,10 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     XSetErrorHandler(ignoreError);
 }
 
-XSession::~XSession() {
-    XCloseDisplay(display_);
-}
+XSession::~XSession() { XCloseDisplay(display_); }
 
-int XSession::screenWidth() const {
-    return DisplayWidth(display_, DefaultScreen(display_));
-}
-int XSession::screenHeight() const {
-    return DisplayHeight(display_, DefaultScreen(display_));
-}
+int XSession::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+int XSession::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
 std::vector<XWindow> XSession::topLevelWindows() {
     Window root = 0, parent = 0;
@@ -152,9 +144,7 @@ XSession::Image XSession::capture(XWindow window) {
     return image;
 }
 
-void XSession::sync() {
-    XSync(display_, False);
-}
+void XSession::sync() { XSync(display_, False); }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

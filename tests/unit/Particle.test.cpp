@@ -12,9 +12,7 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // The next float past `value` away from the window.
-float beyond(float value, float direction) {
-    return std::nextafter(value, direction);
-}
+float beyond(float value, float direction) { return std::nextafter(value, direction); }
 
 TEST(ParticleTest, UpdateAddsTheVelocityOnceAndLeavesZAlone) {
     Particle particle(ofPoint(10, 20, 7), ofxVec2f(0.5f, -3.25f), 4);

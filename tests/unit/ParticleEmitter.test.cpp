@@ -15,9 +15,7 @@ namespace {
 const ofxVec2f kSpawnPoint(640, 710);
 
 // The fountain's own emitter.
-ParticleEmitter fountain() {
-    return ParticleEmitter(kSpawnPoint, 3, 3.0f, 6.0f, -90.0f, 20.0f);
-}
+ParticleEmitter fountain() { return ParticleEmitter(kSpawnPoint, 3, 3.0f, 6.0f, -90.0f, 20.0f); }
 
 // Draws the generator still has to give up to `r`; tells how many values an update consumed.
 int drawsTaken(const std::vector<int>& sequence) {
@@ -30,9 +28,7 @@ int drawsTaken(const std::vector<int>& sequence) {
 
 const std::vector<int> kSeedOneSequence = {41, 18467, 6334, 26500, 19169, 15724, 11478};
 
-double degrees(const ofxVec2f& v) {
-    return std::atan2(v.y, v.x) * 180.0 / M_PI;
-}
+double degrees(const ofxVec2f& v) { return std::atan2(v.y, v.x) * 180.0 / M_PI; }
 
 class ParticleEmitterTest : public testing::Test {
 protected:
