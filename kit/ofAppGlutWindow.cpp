@@ -75,8 +75,18 @@ void onMouseMove(int x, int y) {
     app->mouseMoved(x, y);
 }
 
-// Closing the window ends the process on the spot, before any hook of the app sees it.
-void onClose() { std::exit(0); }
+// Set once the process has begun to exit, from an exit handler registered after glutInit's own:
+// handlers run in reverse order, so this one runs before freeglut's clean-up destroys the window.
+bool isProcessExiting = false;
+void markProcessExiting() { isProcessExiting = true; }
+
+// Closing the window from outside ends the process on the spot, before any hook of the app sees
+// it. freeglut's clean-up at exit reports its own destruction of the window the same way; exiting
+// again from inside exit would be undefined and would replace the status the process is ending
+// with.
+void onClose() {
+    if (!isProcessExiting) std::exit(0);
+}
 
 }  // namespace
 
@@ -85,6 +95,7 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     static char* arguments[] = {programName, nullptr};
     int argumentCount = 1;
     glutInit(&argumentCount, arguments);
+    std::atexit(markProcessExiting);
 
     if (displayString.empty()) {
         glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);

@@ -9,6 +9,6 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 1
 fi
 ensure_packages $BUILD_PACKAGES
-cmake -S . -B build -DFOUNTAIN_TESTS=OFF >/dev/null
+cmake -S . -B build -DFOUNTAIN_TESTS=OFF -DFOUNTAIN_BENCHMARKS=OFF >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
 exec build/fountain

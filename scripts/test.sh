@@ -12,7 +12,7 @@ for build in build build-sanitizers; do
     sanitizers=OFF
     [ "$build" = build-sanitizers ] && sanitizers=ON
     echo "== $build"
-    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_SANITIZERS=$sanitizers >/dev/null
+    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON -DFOUNTAIN_SANITIZERS=$sanitizers >/dev/null
     cmake --build "$build" -j"$jobs"
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 done
