@@ -1,7 +1,5 @@
 #include "StatusOverlay.h"
 
-#include "ParticleEmitter.h"
-#include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "ofUtils.h"
 
@@ -19,8 +17,8 @@ std::string frameRateLine(float framesPerSecond) {
 
 std::string particleCountLine(int count) { return "Particles: " + ofToString(count); }
 
-void drawStatusOverlay(ParticleEmitter& emitter) {
+void drawStatusOverlay(float framesPerSecond, int particleCount) {
     ofSetHexColor(kTextColor);
-    ofDrawBitmapString(frameRateLine(ofGetFrameRate()), kLeft, kFrameRateBaseline);
-    ofDrawBitmapString(particleCountLine(emitter.particleCount()), kLeft, kParticleCountBaseline);
+    ofDrawBitmapString(frameRateLine(framesPerSecond), kLeft, kFrameRateBaseline);
+    ofDrawBitmapString(particleCountLine(particleCount), kLeft, kParticleCountBaseline);
 }

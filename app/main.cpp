@@ -1,6 +1,6 @@
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
-#include "ofLoopValues.h"
+#include "ofWindowMode.h"
 #include "testApp.h"
 
 int main() {

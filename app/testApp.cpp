@@ -31,7 +31,10 @@ void testApp::update() { emitter->update(); }
 
 void testApp::draw() {
     emitter->draw();
-    drawStatusOverlay(*emitter);
+    // The figure is read before the particles are counted.
+    const float framesPerSecond = ofGetFrameRate();
+    const int particleCount = emitter->particleCount();
+    drawStatusOverlay(framesPerSecond, particleCount);
 }
 
 void testApp::keyPressed(int key) {

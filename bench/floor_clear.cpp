@@ -4,7 +4,7 @@
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
-#include "ofLoopValues.h"
+#include "ofWindowMode.h"
 
 namespace {
 class ClearOnly : public ofBaseApp {

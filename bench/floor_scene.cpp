@@ -14,9 +14,9 @@
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
-#include "ofLoopValues.h"
 #include "ofMath.h"
-#include "ofPoint.h"
+#include "ofWindowMode.h"
+#include "ofxVec2f.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
-#include "ofLoopValues.h"
+#include "ofKitState.h"
 #include "ofMath.h"
 
 namespace {
@@ -102,7 +102,7 @@ void BM_OverlayDraw(benchmark::State& state) {
     withWindow();
     ParticleEmitter emitter = restingEmitter(500);
     for (auto _ : state) {
-        drawStatusOverlay(emitter);
+        drawStatusOverlay(30, emitter.particleCount());
         glFinish();
     }
 }

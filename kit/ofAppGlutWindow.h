@@ -5,19 +5,18 @@
 #include "ofAppBaseWindow.h"
 
 // The kit's window on GLUT, and the only code that talks to GLUT. Each GLUT callback
-// translates its event and forwards it to the app or to the loop rules.
+// translates its event and reports it to the kit's shared loop (ofWindowEvents.h); the calls
+// the loop makes down go through the window system this file supplies.
 class ofAppGlutWindow : public ofAppBaseWindow {
 public:
     void setupOpenGL(int width, int height, int windowMode) override;
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
     void setVerticalSync(bool isEnabled) override;
 
-    // Everything runAppViaInfiniteLoop does before entering the loop, so a test can drive the
-    // steps itself.
+    // Hooks GLUT's callbacks up to the kit and hands `app` over (set-up and one update),
+    // without entering the loop, so a test can drive the steps itself.
     void startApp(ofBaseApp* app);
-    // One pass of the frame loop's two halves, and a pass over pending window events.
-    static void idleStep();
-    static void displayStep();
+    // Handles the window events GLUT has waiting, then returns.
     static void processEvents();
 
     // A GLUT display string (GLUT's own syntax); empty asks for the kit's default mode.

@@ -5,33 +5,33 @@
 #include "ofAppBaseWindow.h"
 #include "ofBaseApp.h"
 #include "ofFrameLoop.h"
+#include "ofKitState.h"
 #include "ofWindowMode.h"
 
 namespace {
 
-ofAppBaseWindow* currentWindow = nullptr;
-ofBaseApp* currentApp = nullptr;
-
 void exitHandler() {
-    if (currentApp == nullptr) return;
-    currentApp->exit();
-    delete currentApp;
-    currentApp = nullptr;
+    ofKitState& kit = ofKit();
+    if (kit.app == nullptr) return;
+    kit.app->exit();
+    delete kit.app;
+    kit.app = nullptr;
 }
 
 }  // namespace
 
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode) {
-    currentWindow = window;
+    ofKit().window = window;
     window->setupOpenGL(width, height, windowMode);
 }
 
 void ofRunApp(ofBaseApp* app) {
-    currentApp = app;
+    ofKitState& kit = ofKit();
+    kit.app = app;
     app->mouseX = 0;
     app->mouseY = 0;
     std::atexit(exitHandler);
-    currentWindow->runAppViaInfiniteLoop(app);
+    kit.window->runAppViaInfiniteLoop(app);
 }
 
 void ofSetFrameRate(int framesPerSecond) {
@@ -41,7 +41,7 @@ void ofSetFrameRate(int framesPerSecond) {
 float ofGetFrameRate() { return ofLoop().frameRate; }
 
 void ofSetVerticalSync(bool isEnabled) {
-    if (currentWindow != nullptr) currentWindow->setVerticalSync(isEnabled);
+    if (ofKit().window != nullptr) ofKit().window->setVerticalSync(isEnabled);
 }
 
 int ofGetWidth() { return ofLoop().width; }

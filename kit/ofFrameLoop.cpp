@@ -1,5 +1,7 @@
 #include "ofFrameLoop.h"
 
+#include <climits>
+
 #include "ofClock.h"
 
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) {
@@ -30,4 +32,8 @@ void ofApplyFrameRateCap(ofLoopValues& loop, float framesPerSecond) {
     loop.isPacingOn = true;
     loop.millisecondsPerFrame = static_cast<int>(1000.0f * (1.0f / framesPerSecond));
     loop.frameRate = framesPerSecond;
+}
+
+void ofCountFrame(int& counter) {
+    if (counter < INT_MAX) ++counter;
 }

@@ -17,3 +17,7 @@ void ofUpdateFrameRate(ofLoopValues& loop, int elapsedMillis);
 // The frame cap: a budget of 1000/fps milliseconds (truncated), pacing on, and the figure reset
 // to the cap. A cap of 0 turns pacing off and leaves the figure alone.
 void ofApplyFrameRateCap(ofLoopValues& loop, float framesPerSecond);
+
+// Adds one frame to a frame counter, holding it at INT_MAX rather than overflowing (after
+// 2.3 years at 30 frames a second): the loop only ever asks whether a frame has been shown.
+void ofCountFrame(int& counter);

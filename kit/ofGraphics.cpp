@@ -1,4 +1,3 @@
-#define GL_GLEXT_PROTOTYPES
 #include "ofGraphics.h"
 
 #include <GL/gl.h>
@@ -9,15 +8,11 @@
 #include <cmath>
 
 #include "ofBitmapFont.h"
-#include "ofLoopValues.h"
+#include "ofGLEntryPoints.h"
+#include "ofKitState.h"
+#include "ofWindowSystem.h"
 
 namespace {
-
-struct Style {
-    float background[4] = {200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1};
-    bool isFilled = true;
-};
-Style style;
 
 constexpr int kCircleResolution = 22;
 constexpr float kCircleAngleStep = 0.28559932f;  // radians, 2π / 22 as a float
@@ -46,8 +41,8 @@ void ofSetHexColor(int hexColor) {
     glColor4f(channel(hexColor, 16), channel(hexColor, 8), channel(hexColor, 0), 1.0f);
 }
 
-void ofFill() { style.isFilled = true; }
-void ofNoFill() { style.isFilled = false; }
+void ofFill() { ofKit().style.isFilled = true; }
+void ofNoFill() { ofKit().style.isFilled = false; }
 
 void ofCircle(float x, float y, float radius) {
     static const CircleTable unit;
@@ -57,18 +52,19 @@ void ofCircle(float x, float y, float radius) {
         vertices[2 * k + 1] = y + radius * unit.sines[k];
     }
     glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, kCircleResolution);
+    glDrawArrays(ofKit().style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, kCircleResolution);
 }
 
 void ofBackground(int red, int green, int blue) {
-    style.background[0] = red / 255.0f;
-    style.background[1] = green / 255.0f;
-    style.background[2] = blue / 255.0f;
-    style.background[3] = 1;
+    float* background = ofKit().style.background;
+    background[0] = red / 255.0f;
+    background[1] = green / 255.0f;
+    background[2] = blue / 255.0f;
+    background[3] = 1;
 }
 
 void ofSetupGraphicDefaults() {
-    style = Style{};
+    ofKit().style = ofStyle{};
     glEnableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
@@ -79,8 +75,8 @@ void ofSetupGraphicDefaults() {
 }
 
 void ofClearToBackground() {
-    glClearColor(style.background[0], style.background[1], style.background[2],
-                 style.background[3]);
+    const float* background = ofKit().style.background;
+    glClearColor(background[0], background[1], background[2], background[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -106,18 +102,19 @@ void ofSetupScreen(int width, int height) {
 
 namespace {
 
-// Puts the raster position on pixel-coordinate point (x, y); false when the point lies outside
-// the window, which (like an invalid raster position) drops the rest of the line. The pen goes
-// through the exact pixel mapping with glWindowPos rather than through glRasterPos and the
-// perspective set-up: that route lands a hair off the pixel (9.99994 for 10), glBitmap floors
-// it, and whether the text then shifts a pixel depends on the window size and on how the
-// compiler folded tan().
+// Puts the raster position on pixel-coordinate point (x, y) of the current viewport; false when
+// the point lies outside it, which (like an invalid raster position) drops the rest of the line.
+// The pen goes through the exact pixel mapping with glWindowPos rather than through glRasterPos
+// and the perspective set-up: that route lands a hair off the pixel (9.99994 for 10), glBitmap
+// floors it, and whether the text then shifts a pixel depends on the window size and on how
+// the compiler folded tan().
 bool placePen(float x, float y) {
-    const ofLoopValues& loop = ofLoop();
-    const float width = static_cast<float>(loop.width);
-    const float height = static_cast<float>(loop.height);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float width = static_cast<float>(viewport[2]);
+    const float height = static_cast<float>(viewport[3]);
     if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;
-    glWindowPos2f(x, height - y);
+    ofWindowPos(x, height - y);
     return true;
 }
 
@@ -148,4 +145,20 @@ void ofDrawBitmapString(const std::string& text, float x, float y) {
         }
     }
     glPopClientAttrib();
+}
+
+namespace {
+
+class GLRenderer : public ofFrameRenderer {
+public:
+    void setViewport(int width, int height) override { glViewport(0, 0, width, height); }
+    void clearToBackground() override { ofClearToBackground(); }
+    void setupScreen(int width, int height) override { ofSetupScreen(width, height); }
+};
+
+}  // namespace
+
+ofFrameRenderer& ofGLRenderer() {
+    static GLRenderer renderer;
+    return renderer;
 }

@@ -1,19 +1,20 @@
 #pragma once
 
-enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1, OF_GAME_MODE = 2 };
+#include "ofWindowMode.h"
 
-// The frame loop's process-wide state: one window per process, so one set of values. The GLUT
-// window fills it in; the pure rules beside it read and update it, and tests set it directly.
+// The frame loop's values: one window per process, so one set, kept in the kit's state
+// (ofKit().loop). The shared loop code fills them in; the pure rules beside it read and update
+// them, and tests set them directly.
 struct ofLoopValues {
     int windowMode = OF_WINDOW;
     bool isModeChangePending = true;
     int windowedWidth = 0;  // pixels; given back on return from full screen
     int windowedHeight = 0;
-    int windowedX = -1;  // pixels; position recorded when going full screen
+    int windowedX = -1;  // position recorded when going full screen
     int windowedY = -1;
     int width = 0;  // pixels; the current drawable size, replaced by every reshape
     int height = 0;
-    int frameCount = 0;  // display steps completed
+    int frameCount = 0;  // display steps completed, held at INT_MAX once it gets there
     int framesSinceResize = 0;
     bool isPacingOn = false;
     int millisecondsPerFrame = 0;
@@ -22,6 +23,3 @@ struct ofLoopValues {
     float previousFrameSeconds = 0;  // elapsed seconds at the last frame-rate update
     bool isScreenSetupEnabled = true;
 };
-
-// The one instance. Reset to defaults when a window is set up.
-ofLoopValues& ofLoop();

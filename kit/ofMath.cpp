@@ -2,13 +2,12 @@
 
 #include <utility>
 
-namespace {
-uint32_t randomState = 1;
-}
+#include "ofKitState.h"
 
-void ofSeedRandom(uint32_t seed) { randomState = seed; }
+void ofSeedRandom(uint32_t seed) { ofKit().randomState = seed; }
 
 int ofRandomInt() {
+    uint32_t& randomState = ofKit().randomState;
     randomState = randomState * 214013u + 2531011u;
     return static_cast<int>((randomState >> 16) & OF_RAND_MAX);
 }

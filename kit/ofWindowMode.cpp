@@ -1,5 +1,8 @@
 #include "ofWindowMode.h"
 
+#include "ofLoopValues.h"
+#include "ofWindowSystem.h"
+
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
     if (loop.windowMode == OF_GAME_MODE) return;
     if (fullscreen && loop.windowMode != OF_FULLSCREEN) {

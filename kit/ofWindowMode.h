@@ -1,17 +1,9 @@
 #pragma once
 
-#include "ofLoopValues.h"
+struct ofLoopValues;
+class ofWindowSystem;
 
-// The calls the window-mode rules make down to the window system.
-class ofWindowSystem {
-public:
-    virtual ~ofWindowSystem() = default;
-    virtual int windowX() = 0;
-    virtual int windowY() = 0;
-    virtual void enterFullscreen() = 0;
-    virtual void reshape(int width, int height) = 0;
-    virtual void moveTo(int x, int y) = 0;
-};
+enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1, OF_GAME_MODE = 2 };
 
 // Requests full screen (true) or windowed (false). Only a real change of mode is recorded, and
 // it is carried out by the next display step, never here; game mode ignores requests.

@@ -17,7 +17,7 @@ void Particle::draw() {
     ofCircle(position.x, position.y, radius);
 }
 
-bool Particle::isOffscreen() {
+bool Particle::isOffscreen() const {
     return position.x < 0 || position.y < 0 || position.x > ofGetWidth() ||
            position.y > ofGetHeight();
 }

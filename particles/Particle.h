@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ofPoint.h"
+#include "ofxVec2f.h"
 
 // One disc of the fountain: a centre moving at a constant velocity (pixels per update), drawn
 // as an opaque white disc of `radius` pixels.
@@ -14,7 +14,7 @@ public:
     void draw();
     // True once the centre is strictly outside the window rectangle [0, W] × [0, H], measured
     // against the window's size at the time of the call. The radius plays no part.
-    bool isOffscreen();
+    bool isOffscreen() const;
 
     ofxVec2f position;
     ofxVec2f velocity;

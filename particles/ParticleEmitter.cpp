@@ -37,7 +37,7 @@ void ParticleEmitter::draw() {
     for (Particle& particle : particles) particle.draw();
 }
 
-int ParticleEmitter::particleCount() {
+int ParticleEmitter::particleCount() const {
     // Counts the particles actually linked, one visit each; at a few hundred a frame the walk
     // costs well under a microsecond.
     int count = 0;

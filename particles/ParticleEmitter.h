@@ -19,7 +19,7 @@ public:
     void update();
     // Oldest first, so newer discs cover older ones.
     void draw();
-    int particleCount();
+    int particleCount() const;
 
     std::list<Particle> particles;  // launch order, oldest first
     int rate;

@@ -96,21 +96,32 @@ TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(readOverlay().second, "Particles: 3");
 }
 
-TEST(FountainWithoutDisplayTest, EndsAtOnceWithOneLineOnStderr) {
-    for (const char* display : {"", ":99"}) {
-        SCOPED_TRACE(testing::Message() << "DISPLAY=\"" << display << "\"");
+TEST(FountainWithoutDisplayTest, EndsAtOnceSayingWhichDisplayAndWhatToDo) {
+    struct Case {
+        const char* display;  // nullptr: DISPLAY unset
+        const char* says;
+    };
+    const Case cases[] = {
+        {nullptr, "fountain: no X display: DISPLAY is not set; it must name a running X server"},
+        {"", "fountain: no X display: DISPLAY is not set; it must name a running X server"},
+        {":99",
+         "fountain: cannot open the X display \":99\": DISPLAY must name a running X "
+         "server"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "DISPLAY=" << (c.display ? c.display : "(unset)"));
         FountainProcess::Options options;
         options.unsetVariables = {"DISPLAY"};
-        if (*display) {
-            options.command = {"env", std::string("DISPLAY=") + display, FOUNTAIN_EXECUTABLE};
+        if (c.display != nullptr) {
+            options.command = {"env", std::string("DISPLAY=") + c.display, FOUNTAIN_EXECUTABLE};
         }
         FountainProcess fountain(options);
         const std::optional<int> status = fountain.waitForExit(std::chrono::seconds(10));
         ASSERT_TRUE(status) << "still running without a display";
-        EXPECT_NE(*status, 0);
+        EXPECT_EQ(*status, 1);
         EXPECT_EQ(fountain.output(), "");
         const std::string errors = fountain.errors();
-        EXPECT_NE(errors.find("display"), std::string::npos) << errors;
+        EXPECT_EQ(errors.rfind(c.says, 0), 0u) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
 }

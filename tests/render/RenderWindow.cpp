@@ -6,7 +6,8 @@
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
-#include "ofLoopValues.h"
+#include "ofKitState.h"
+#include "ofWindowEvents.h"
 
 XSession::Image RenderWindow::readBack() {
     const int width = ofGetWidth();
@@ -67,7 +68,7 @@ bool RenderWindow::resize(int width, int height) {
 
 XSession::Image RenderWindow::frame(const std::function<void()>& draw) {
     probe.drawHook = draw;
-    ofAppGlutWindow::displayStep();
+    ofInputDisplay();
     // The hook may capture the caller's locals: never let a later expose event run it.
     probe.drawHook = nullptr;
     return probe.captured;
@@ -75,6 +76,6 @@ XSession::Image RenderWindow::frame(const std::function<void()>& draw) {
 
 void RenderWindow::runFirstFrame(ofBaseApp& app) {
     window.startApp(&app);
-    ofAppGlutWindow::displayStep();
+    ofInputDisplay();
     window.startApp(&probe);
 }

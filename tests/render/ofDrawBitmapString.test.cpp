@@ -9,7 +9,7 @@
 #include "RenderWindow.h"
 #include "StatusOverlay.h"
 #include "ofGraphics.h"
-#include "ofLoopValues.h"
+#include "ofKitState.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ XSession::Image drawText(const std::string& text, float x, float y) {
 
 // The overlay of a frame with `count` particles and the figure at `framesPerSecond`.
 XSession::Image drawOverlay(float framesPerSecond, int count) {
-    ofLoop().frameRate = framesPerSecond;
-    ParticleEmitter emitter(ofxVec2f(), 0, 0, 0, 0, 0);
-    for (int i = 0; i < count; ++i) emitter.particles.emplace_back(ofxVec2f(), ofxVec2f(), 0);
-    return RenderWindow::instance().frame([&] { drawStatusOverlay(emitter); });
+    return RenderWindow::instance().frame([&] { drawStatusOverlay(framesPerSecond, count); });
 }
 
 PixelSet unite(PixelSet a, const PixelSet& b) {
@@ -145,10 +142,9 @@ TEST_F(ofDrawBitmapStringTest, LineWhoseStartLiesOutsideTheWindowIsMissingWhole)
 TEST_F(ofDrawBitmapStringTest, TextCoversAParticle) {
     ParticleEmitter emitter(ofxVec2f(), 0, 0, 0, 0, 0);
     emitter.particles.emplace_back(ofxVec2f(40, 20), ofxVec2f(), 15);
-    ofLoop().frameRate = 30;
     const auto image = RenderWindow::instance().frame([&] {
         emitter.draw();
-        drawStatusOverlay(emitter);
+        drawStatusOverlay(30, emitter.particleCount());
     });
     const PixelSet text = textInk("FPS: 30.0000000", 10, 20);
     for (auto [x, y] : text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ofLoopValues.h"
+#include "ofKitState.h"
 
 // Sets the size the kit reports for the window, as a reshape would.
 inline void setWindowSize(int width, int height) {

@@ -2,27 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "FakePlatform.h"
+#include "ofLoopValues.h"
 
 namespace {
-
-// Records the calls the rules make; reports a fixed window position.
-class FakeWindowSystem : public ofWindowSystem {
-public:
-    int windowX() override { return 100; }
-    int windowY() override { return 50; }
-    void enterFullscreen() override { calls.push_back("fullscreen"); }
-    void reshape(int width, int height) override {
-        calls.push_back("reshape " + std::to_string(width) + "x" + std::to_string(height));
-    }
-    void moveTo(int x, int y) override {
-        calls.push_back("move " + std::to_string(x) + "," + std::to_string(y));
-    }
-    std::vector<std::string> calls;
-};
-
-using Calls = std::vector<std::string>;
 
 class ofWindowModeTest : public testing::Test {
 protected:
@@ -32,13 +15,14 @@ protected:
     }
     // One display step's share of the mode switching, returning what it asked of the window.
     Calls displayStep() {
-        windows.calls.clear();
+        calls.clear();
         ofApplyPendingWindowMode(loop, windows);
         ++loop.frameCount;
-        return windows.calls;
+        return calls;
     }
     ofLoopValues loop;
-    FakeWindowSystem windows;
+    Calls calls;
+    FakeWindowSystem windows{calls};
 };
 
 TEST_F(ofWindowModeTest, FirstFrameConfirmsTheCreatedSizeWithoutMoving) {

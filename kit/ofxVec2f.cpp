@@ -1,4 +1,4 @@
-#include "ofPoint.h"
+#include "ofxVec2f.h"
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
-#include "ofVerticalSync.h"
-
 #include <GL/glew.h>
 #include <GL/glxew.h>
 
+#include "ofSwapInterval.h"
+
+// GLX has three swap-control extensions; take the first the driver offers.
 void ofRequestSwapInterval(int interval) {
     static const bool isLoaded = glewInit() == GLEW_OK;
     if (!isLoaded) return;

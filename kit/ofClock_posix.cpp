@@ -1,12 +1,8 @@
-#include "ofClock.h"
-
 #include <time.h>
 
 #include <cerrno>
 
-namespace {
-uint32_t elapsedTimeBase = 0;
-}
+#include "ofClock.h"
 
 uint32_t ofTickCountMillis() {
     timespec now{};
@@ -14,12 +10,6 @@ uint32_t ofTickCountMillis() {
     const uint64_t millis = static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000;
     return static_cast<uint32_t>(millis);
 }
-
-int ofMillisBetween(uint32_t base, uint32_t now) { return static_cast<int32_t>(now - base); }
-
-void ofResetElapsedTimeCounter() { elapsedTimeBase = ofTickCountMillis(); }
-
-int ofGetElapsedTimeMillis() { return ofMillisBetween(elapsedTimeBase, ofTickCountMillis()); }
 
 void ofSleepMillis(int milliseconds) {
     if (milliseconds <= 0) return;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ofLoopValues.h"
+
+class ofBaseApp;
+class ofAppBaseWindow;
+class ofWindowSystem;
+class ofLoopClock;
+class ofFrameRenderer;
+
+// Drawing state that persists between calls.
+struct ofStyle {
+    float background[4] = {200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1};  // RGBA, 0 to 1
+    bool isFilled = true;
+};
+
+// Everything the kit knows about the process, in one place: one window and one app per
+// process. A window layer fills in its part when it creates the window; tests set any of it.
+struct ofKitState {
+    ofLoopValues loop;
+    ofBaseApp* app = nullptr;  // the app the kit runs, from the run call on
+    ofAppBaseWindow* window = nullptr;
+    ofWindowSystem* windowSystem = nullptr;  // calls down to the window layer
+    ofLoopClock* clock;                      // the system clock unless a test fakes it
+    ofFrameRenderer* renderer;               // GL unless a test fakes it
+    uint32_t elapsedTimeBase = 0;            // tick count the elapsed time counts from
+    uint32_t randomState = 1;                // the generator's state
+    ofStyle style;
+    int pressedButton = 0;  // the pointer button held, reported with drags
+    // Set once the process has begun to exit: a window destroyed then is the exit's own doing.
+    bool isProcessExiting = false;
+
+    ofKitState();
+};
+
+ofKitState& ofKit();
+inline ofLoopValues& ofLoop() { return ofKit().loop; }

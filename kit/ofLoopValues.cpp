@@ -1,6 +1,0 @@
-#include "ofLoopValues.h"
-
-ofLoopValues& ofLoop() {
-    static ofLoopValues values;
-    return values;
-}

@@ -1,0 +1,121 @@
+#include "ofWindowEvents.h"
+
+#include <cstdlib>
+
+#include "ofBaseApp.h"
+#include "ofClock.h"
+#include "ofFrameLoop.h"
+#include "ofKeys.h"
+#include "ofKitState.h"
+#include "ofMath.h"
+#include "ofWindowMode.h"
+#include "ofWindowSystem.h"
+
+namespace {
+
+int elapsedMillis() {
+    const ofKitState& kit = ofKit();
+    return ofMillisBetween(kit.elapsedTimeBase, kit.clock->tickCountMillis());
+}
+
+void keyPressed(int key) {
+    ofBaseApp& app = *ofKit().app;
+    app.keyPressed(key);
+    // The key hook sees Escape first; the app cannot keep the process alive.
+    if (key == OF_KEY_ESC) std::exit(0);
+}
+
+void keyReleased(int key) { ofKit().app->keyReleased(key); }
+
+void setPointer(int x, int y) {
+    ofBaseApp& app = *ofKit().app;
+    app.mouseX = x;
+    app.mouseY = y;
+}
+
+}  // namespace
+
+void ofStartApp(ofBaseApp* app) {
+    ofKitState& kit = ofKit();
+    kit.app = app;
+    kit.loop.framesSinceResize = 0;
+    ofSeedRandom(kit.clock->tickCountMillis());
+    kit.elapsedTimeBase = kit.clock->tickCountMillis();
+    app->setup();
+    app->update();
+}
+
+void ofInputIdle() {
+    ofKitState& kit = ofKit();
+    if (const auto sleep = ofPacingSleepMillis(kit.loop, elapsedMillis())) {
+        kit.clock->sleepMillis(*sleep);
+    }
+    kit.loop.previousStamp = elapsedMillis();
+    kit.app->update();
+    kit.windowSystem->postRedisplay();
+}
+
+void ofInputDisplay() {
+    ofKitState& kit = ofKit();
+    ofLoopValues& loop = kit.loop;
+    ofApplyPendingWindowMode(loop, *kit.windowSystem);
+
+    kit.renderer->setViewport(loop.width, loop.height < 1 ? 1 : loop.height);
+    kit.renderer->clearToBackground();
+    if (loop.isScreenSetupEnabled) kit.renderer->setupScreen(loop.width, loop.height);
+    kit.app->draw();
+    kit.windowSystem->swapBuffers();
+
+    ofCountFrame(loop.framesSinceResize);
+    ofUpdateFrameRate(loop, elapsedMillis());
+    ofCountFrame(loop.frameCount);
+}
+
+void ofInputWindowSize(int width, int height) {
+    ofKitState& kit = ofKit();
+    kit.loop.width = width;
+    kit.loop.height = height;
+    kit.app->windowResized(width, height);
+    kit.loop.framesSinceResize = 0;
+}
+
+void ofInputCharacterKey(unsigned char character, bool isDown) {
+    const int key = ofCharacterKey(character);
+    isDown ? keyPressed(key) : keyReleased(key);
+}
+
+void ofInputSpecialKey(int windowSystemCode, bool isDown) {
+    // No quit test here: a special code never means Escape, even one whose low bits are 27.
+    const int key = ofSpecialKey(windowSystemCode);
+    isDown ? ofKit().app->keyPressed(key) : keyReleased(key);
+}
+
+void ofInputPointerButton(int button, bool isDown, int x, int y) {
+    ofKitState& kit = ofKit();
+    setPointer(x, y);
+    if (isDown) {
+        kit.pressedButton = button;
+        kit.app->mousePressed(x, y, button);
+    } else {
+        kit.app->mouseReleased(x, y, button);
+        kit.app->mouseReleased();
+    }
+}
+
+void ofInputPointerMoved(int x, int y) {
+    setPointer(x, y);
+    ofKit().app->mouseMoved(x, y);
+}
+
+void ofInputPointerDragged(int x, int y) {
+    setPointer(x, y);
+    ofKit().app->mouseDragged(x, y, ofKit().pressedButton);
+}
+
+void ofInputClose() {
+    // Exiting again from inside exit would be undefined, and would replace the status the
+    // process is already ending with.
+    if (!ofKit().isProcessExiting) std::exit(0);
+}
+
+void ofInputProcessExiting() { ofKit().isProcessExiting = true; }
