@@ -9,11 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "Colors.h"
 #include "FountainProcess.h"
 #include "GlyphText.h"
 #include "XSession.h"
-
-inline constexpr uint32_t kOverlayColor = 0xFF0080;
 
 // The count in a "Particles: <n>" line, if that is what the line says.
 inline std::optional<int> particleCount(const std::string& line) {
@@ -24,6 +23,14 @@ inline std::optional<int> particleCount(const std::string& line) {
         return std::nullopt;
     }
     return std::stoi(line.substr(label.size()));
+}
+
+// The program ended by itself with status 0 and printed nothing on either stream.
+inline void expectQuietExitWithStatusZero(
+    FountainProcess& fountain, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    EXPECT_EQ(fountain.waitForExit(timeout), std::optional<int>(0));
+    EXPECT_EQ(fountain.output(), "");
+    EXPECT_EQ(fountain.errors(), "");
 }
 
 class FountainTest : public testing::Test {

@@ -19,6 +19,24 @@ TEST_F(FountainTest, OpensAnUntitled1280By720Window) {
     EXPECT_EQ(x.title(window), "");
 }
 
+TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
+    XSession::Image shot;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = x.capture(window);
+        return particleCount(readText(shot, kOverlayColor, 10, 30)).value_or(0) >= 30;
+    }));
+    int black = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const uint32_t pixel = shot.at(x, y);
+            if (pixel == kBlack) ++black;
+            ASSERT_TRUE(pixel == kBlack || pixel == kWhite || pixel == kOverlayColor)
+                << "pixel (" << x << ", " << y << ") is " << std::hex << pixel;
+        }
+    }
+    EXPECT_GT(black, shot.width * shot.height * 9 / 10) << "the background is black";
+}
+
 TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
     ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
     const XSession::Geometry windowed = x.geometry(window);
@@ -55,16 +73,12 @@ TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
 
 TEST_F(FountainTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
     x.tapKey(window, XK_Escape);
-    EXPECT_EQ(fountain->waitForExit(), std::optional<int>(0));
-    EXPECT_EQ(fountain->output(), "");
-    EXPECT_EQ(fountain->errors(), "");
+    expectQuietExitWithStatusZero(*fountain);
 }
 
 TEST_F(FountainTest, CloseMessageEndsItWithStatusZeroAndNothingPrinted) {
     x.sendDeleteWindow(window);
-    EXPECT_EQ(fountain->waitForExit(), std::optional<int>(0));
-    EXPECT_EQ(fountain->output(), "");
-    EXPECT_EQ(fountain->errors(), "");
+    expectQuietExitWithStatusZero(*fountain);
 }
 
 TEST_F(FountainTest, OverlayShowsThePacedRateAndALevelledCount) {

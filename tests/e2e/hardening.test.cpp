@@ -42,9 +42,7 @@ TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
     EXPECT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; })) << x.geometry(window);
 
     x.tapKey(window, XK_Escape);
-    EXPECT_EQ(fountain->waitForExit(), std::optional<int>(0));
-    EXPECT_EQ(fountain->output(), "");
-    EXPECT_EQ(fountain->errors(), "");
+    expectQuietExitWithStatusZero(*fountain);
 }
 
 TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {

@@ -6,6 +6,7 @@
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
+#include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofWindowEvents.h"
 
@@ -78,4 +79,9 @@ void RenderWindow::runFirstFrame(ofBaseApp& app) {
     window.startApp(&app);
     ofInputDisplay();
     window.startApp(&probe);
+}
+
+void RenderTest::SetUp() {
+    ASSERT_TRUE(RenderWindow::instance().resize(1280, 720));
+    ofBackground(0, 0, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "XSession.h"
@@ -30,4 +32,10 @@ public:
 private:
     RenderWindow();
     XSession x_;
+};
+
+// A test that draws in the 1280 × 720 window on the black background.
+class RenderTest : public testing::Test {
+protected:
+    void SetUp() override;
 };

@@ -1,19 +1,22 @@
+#define GL_GLEXT_PROTOTYPES
+#include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
+#include "Colors.h"
 #include "GlyphText.h"
 #include "ParticleEmitter.h"
 #include "RenderWindow.h"
 #include "StatusOverlay.h"
+#include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 
 namespace {
-
-constexpr uint32_t kOverlayColor = 0xFF0080;
 
 XSession::Image drawText(const std::string& text, float x, float y) {
     return RenderWindow::instance().frame([&] {
@@ -55,13 +58,7 @@ PixelSet inRow(const PixelSet& pixels, int row) {
     return found;
 }
 
-class ofDrawBitmapStringTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(RenderWindow::instance().resize(1280, 720));
-        ofBackground(0, 0, 0);
-    }
-};
+using ofDrawBitmapStringTest = RenderTest;
 
 TEST_F(ofDrawBitmapStringTest, OverlayInksExactlyItsRowsAndColumns) {
     const auto image = drawOverlay(30, 1234);
@@ -177,18 +174,59 @@ TEST_F(ofDrawBitmapStringTest, NewlinesStepDown13Point6AndControlBytesAreSkipped
     }
 }
 
-TEST_F(ofDrawBitmapStringTest, LeavesThePixelStoreAsItFoundIt) {
-    RenderWindow::instance().frame([] {
+TEST_F(ofDrawBitmapStringTest, DrawsRightWhateverThePixelStoreSaysAndLeavesItAsItFoundIt) {
+    const PixelSet expected = textInk("FPS: 30.0", 10, 50);
+    XSession::Image image = RenderWindow::instance().frame([] {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_LSB_FIRST, 1);
-        ofDrawBitmapString("FPS", 10, 20);
-        GLint alignment = 0, lsbFirst = 0;
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 2);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 3);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 5);
+        ofSetHexColor(kOverlayColor);
+        ofDrawBitmapString("FPS: 30.0", 10, 50);
+        GLint alignment = 0, lsbFirst = 0, skipRows = 0, skipPixels = 0, rowLength = 0;
         glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
         glGetIntegerv(GL_UNPACK_LSB_FIRST, &lsbFirst);
+        glGetIntegerv(GL_UNPACK_SKIP_ROWS, &skipRows);
+        glGetIntegerv(GL_UNPACK_SKIP_PIXELS, &skipPixels);
+        glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
         EXPECT_EQ(alignment, 4);
         EXPECT_EQ(lsbFirst, 1);
+        EXPECT_EQ(skipRows, 2);
+        EXPECT_EQ(skipPixels, 3);
+        EXPECT_EQ(rowLength, 5);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     });
+    EXPECT_TRUE(pixelsOfColor(image, kOverlayColor) == expected)
+        << "the glyphs were unpacked with the caller's settings";
+}
+
+TEST_F(ofDrawBitmapStringTest, GlyphsAreTheWindowLibrarysOwn8By13Font) {
+    // freeglut carries its own copy of the X11 misc-fixed 8x13 font, drawn with its own code
+    // and data: each glyph at the same pen position must ink the same pixels. Its copy comes
+    // from an older release of the font, which drew these few differently (none is in the
+    // overlay); ours come from the font files X11 ships today. The grave accent is ours, lowered
+    // a row to stay within the band the two overlay lines share.
+    const std::string differs = "'*-BD`";
+    for (int code = 32; code < 127; ++code) {
+        if (differs.find(static_cast<char>(code)) != std::string::npos) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "glyph '" << static_cast<char>(code) << "' (" << code << ")");
+        const std::string text(1, static_cast<char>(code));
+        const PixelSet ours = pixelsOfColor(drawText(text, 10, 50), kOverlayColor);
+        const PixelSet theirs = pixelsOfColor(RenderWindow::instance().frame([&] {
+            ofSetHexColor(kOverlayColor);
+            glWindowPos2i(10, ofGetHeight() - 50);
+            glutBitmapCharacter(GLUT_BITMAP_8_BY_13, code);
+        }),
+                                              kOverlayColor);
+        EXPECT_TRUE(ours == theirs)
+            << ours.size() << " pixels inked, freeglut inks " << theirs.size();
+    }
 }
 
 }  // namespace

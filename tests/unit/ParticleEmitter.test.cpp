@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ios>
 #include <vector>
 
 #include "RandomSeeds.h"
@@ -52,31 +53,38 @@ TEST_F(ParticleEmitterTest, FirstUpdateLaunchesRateParticlesAtTheSpawnPoint) {
     EXPECT_EQ(emitter.particleCount(), 6);
 }
 
-TEST_F(ParticleEmitterTest, SeededRunGivesExactSpeedsDirectionsAndPositions) {
+TEST_F(ParticleEmitterTest, SeededRunGivesExactSpeedsVelocitiesAndPositions) {
     ParticleEmitter emitter = fountain();
     emitter.update();
-    // Draws in pairs, speed then direction: (41, 18467), (6334, 26500), (19169, 15724).
-    const int speedDraws[] = {41, 6334, 19169};
-    const int directionDraws[] = {18467, 26500, 15724};
+    // Draws in pairs, speed then direction: (41, 18467), (6334, 26500), (19169, 15724). The
+    // expected values were worked outside this code from the launch rule, every float rounding
+    // applied explicitly: speed = float(3 + float(3r) / 32768), direction likewise over
+    // [-110, -70), a = float(direction × π/180 in double), v = float(speed × cos a, sin a).
+    struct Launch {
+        float speed, velocityX, velocityY;
+    };
+    const Launch expected[] = {
+        {0x1.807bp+1f, 0x1.10ea74p-3f, -0x1.801a18p+1f},
+        {0x1.ca3ap+1f, 0x1.87fc0ep-1f, -0x1.bfa00ep+1f},
+        {0x1.30518p+2f, -0x1.11dbap-4f, -0x1.3049ccp+2f},
+    };
     int index = 0;
-    std::vector<ofxVec2f> launched;
     for (const Particle& particle : emitter.particles) {
         SCOPED_TRACE(testing::Message() << "particle " << index);
-        const float speed = 3.0f + 3.0f * speedDraws[index] / 32768;
-        const float direction = -110.0f + 40.0f * directionDraws[index] / 32768;
-        EXPECT_EQ(particle.radius, speed);
-        EXPECT_NEAR(std::hypot(particle.velocity.x, particle.velocity.y), speed, 1e-5);
-        EXPECT_NEAR(degrees(particle.velocity), direction, 1e-4);
+        EXPECT_EQ(particle.radius, expected[index].speed);
+        EXPECT_EQ(particle.velocity.x, expected[index].velocityX)
+            << std::hexfloat << particle.velocity.x;
+        EXPECT_EQ(particle.velocity.y, expected[index].velocityY)
+            << std::hexfloat << particle.velocity.y;
         EXPECT_EQ(particle.velocity.z, 0.0f);
-        launched.push_back(particle.velocity);
         ++index;
     }
     emitter.update();
     index = 0;
     for (const Particle& particle : emitter.particles) {
         if (index == 3) break;
-        EXPECT_EQ(particle.position.x, 640.0f + launched[index].x);
-        EXPECT_EQ(particle.position.y, 710.0f + launched[index].y);
+        EXPECT_EQ(particle.position.x, 640.0f + expected[index].velocityX);
+        EXPECT_EQ(particle.position.y, 710.0f + expected[index].velocityY);
         ++index;
     }
 }
@@ -162,8 +170,9 @@ TEST_F(ParticleEmitterTest, StraightUpLaunchKeepsATinySidewaysVelocity) {
     ParticleEmitter emitter(kSpawnPoint, 1, 5, 5, -90, 20);
     emitter.update();
     const Particle& particle = emitter.particles.front();
-    EXPECT_NE(particle.velocity.x, 0.0f);
-    EXPECT_LT(std::abs(particle.velocity.x), 1e-6f);
+    // 5 · cos(float(−π/2)), worked outside this code; with the angle left in double it would
+    // be 3e-16 instead.
+    EXPECT_EQ(particle.velocity.x, -0x1.d558f4p-23f) << std::hexfloat << particle.velocity.x;
     EXPECT_EQ(particle.velocity.y, -5.0f);
 }
 

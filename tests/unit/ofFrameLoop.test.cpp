@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <ios>
+#include <vector>
 
 #include "ofClock.h"
 
@@ -83,6 +85,34 @@ TEST(ofUpdateFrameRateTest, SmoothsTheMeasuredRate) {
     ofApplyFrameRateCap(loop, 30);
     for (int frame = 1; frame <= 200; ++frame) ofUpdateFrameRate(loop, frame * 33);
     EXPECT_NEAR(loop.frameRate, 1000.0 / 33, 1e-3);
+}
+
+TEST(ofUpdateFrameRateTest, FollowsTheSinglePrecisionRuleBitForBit) {
+    // Expected values worked outside this code, in double arithmetic with every single-precision
+    // rounding of the rule applied explicitly: t = float(ms / 1000); Δ = t − t_prev in double;
+    // r = float(1 / Δ); figure = float(0.9f·figure + 0.1f·r). They are the same whether or not
+    // the two weighted terms are rounded before the sum; a clock read in double, an unrounded
+    // r or weights of 0.9 and 0.1 in double each change the last bit.
+    struct Case {
+        std::vector<int> frameEndsMillis;
+        float figure;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{}, 30.0f, "the cap, before any frame"},
+        {{200}, 0x1.b8p+4f, "0.9 × 30 + 0.1 × 5 = 27.5 exactly"},
+        {{1}, 0x1.fbfffep+6f, "a 1 ms frame is longer than 10 µs and counts"},
+        {{1, 4}, 0x1.274442p+7f, "single-precision clock, rate and weights"},
+        {{16384000, 16384033}, 0x1.b4fd02p+4f, "past 2^14 s, 16384.033 s reads as 16384.033203125"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ofLoopValues loop;
+        ofApplyFrameRateCap(loop, 30);
+        for (int millis : c.frameEndsMillis) ofUpdateFrameRate(loop, millis);
+        EXPECT_EQ(loop.frameRate, c.figure)
+            << std::hexfloat << loop.frameRate << " instead of " << c.figure;
+    }
 }
 
 TEST(ofUpdateFrameRateTest, KeepsTheFigureWhenTheClockStandsStillOrGoesBack) {

@@ -2,22 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "WindowSize.h"
+#include "ofAppBaseWindow.h"
 #include "ofFrameLoop.h"
+#include "ofKitState.h"
 
 namespace {
 
-// setup needs no window: it only talks to the kit's loop values and the emitter.
+// A window layer that only records the swap-interval requests.
+class SwapIntervalWindow : public ofAppBaseWindow {
+public:
+    void setupOpenGL(int, int, int) override {}
+    void runAppViaInfiniteLoop(ofBaseApp*) override {}
+    void setVerticalSync(bool isEnabled) override { requests.push_back(isEnabled); }
+    std::vector<bool> requests;
+};
+
+// setup needs no real window: it only talks to the kit's state and the emitter.
 class testAppTest : public testing::Test {
 protected:
     void SetUp() override {
+        saved_ = ofKit();
         ofLoop() = ofLoopValues{};
         ofLoop().isModeChangePending = false;
+        ofKit().style = ofStyle{};
+        ofKit().window = &window;
         setWindowSize(1280, 720);
     }
     // The program keeps its emitter for good; a test has to give it back itself.
-    void TearDown() override { delete app.emitter; }
+    void TearDown() override {
+        delete app.emitter;
+        ofKit() = saved_;
+    }
     testApp app;
+    SwapIntervalWindow window;
+
+private:
+    ofKitState saved_;
 };
 
 TEST_F(testAppTest, SetupCapsTheRateAndPlacesTheEmitterNearTheBottomCentre) {
@@ -26,6 +49,10 @@ TEST_F(testAppTest, SetupCapsTheRateAndPlacesTheEmitterNearTheBottomCentre) {
     EXPECT_EQ(ofLoop().millisecondsPerFrame, 33);
     EXPECT_TRUE(ofLoop().isPacingOn);
     EXPECT_EQ(ofLoop().frameRate, 30.0f);
+    EXPECT_EQ(window.requests, std::vector<bool>({true})) << "vertical sync asked for once";
+    const float* background = ofKit().style.background;
+    EXPECT_EQ(std::vector<float>(background, background + 4), std::vector<float>({0, 0, 0, 1}))
+        << "opaque black";
 
     const ParticleEmitter& emitter = *app.emitter;
     EXPECT_EQ(emitter.position.x, 640.0f);

@@ -1,6 +1,9 @@
-// Whole frames through the kit's display step: clearing, and the fountain's first frame.
+// The real GLUT window: the mode it was created in, and whole frames through its display step
+// (clearing, and the fountain's first frame).
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "Colors.h"
 #include "GlyphText.h"
 #include "RenderWindow.h"
 #include "ofGraphics.h"
@@ -8,9 +11,19 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kOverlayColor = 0xFF0080;
+TEST(FrameTest, WindowIsDoubleBufferedRgbaWithAlphaAndDepth) {
+    RenderWindow::instance();
+    GLint alpha = 0, depth = 0, red = 0;
+    GLboolean isDoubleBuffered = GL_FALSE;
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_ALPHA_BITS, &alpha);
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    glGetBooleanv(GL_DOUBLEBUFFER, &isDoubleBuffered);
+    EXPECT_GT(red, 0);
+    EXPECT_GT(alpha, 0) << "no alpha buffer";
+    EXPECT_GT(depth, 0) << "no depth buffer";
+    EXPECT_TRUE(isDoubleBuffered);
+}
 
 TEST(FrameTest, EveryFrameStartsFromTheBackgroundSoNothingTrails) {
     RenderWindow& window = RenderWindow::instance();

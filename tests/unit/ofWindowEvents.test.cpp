@@ -1,0 +1,191 @@
+#include "ofWindowEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+
+#include "FakePlatform.h"
+#include "ofFrameLoop.h"
+
+namespace {
+
+using ofWindowEventsTest = FakePlatformTest;
+
+TEST_F(ofWindowEventsTest, StartSeedsFromTheTickCountResetsTheTimeBaseThenSetsUpAndUpdatesOnce) {
+    clock.now = 123456;
+    uint32_t seedAtSetup = 0, baseAtSetup = 0;
+    // A set-up that reads the kit state at the moment it runs.
+    struct SetupProbe : RecordingApp {
+        using RecordingApp::RecordingApp;
+        void setup() override {
+            RecordingApp::setup();
+            if (onSetup) onSetup();
+        }
+        std::function<void()> onSetup;
+    } probe(log);
+    probe.onSetup = [&] {
+        seedAtSetup = ofKit().randomState;
+        baseAtSetup = ofKit().elapsedTimeBase;
+    };
+    ofLoop().framesSinceResize = 7;
+
+    ofStartApp(&probe);
+    EXPECT_EQ(takeCalls(), Calls({"setup", "update"})) << "the first frame must find particles";
+    EXPECT_EQ(seedAtSetup, 123456u) << "the generator is seeded from the tick count";
+    EXPECT_EQ(baseAtSetup, 123456u) << "elapsed time counts from just before set-up";
+    EXPECT_EQ(ofKit().app, &probe);
+    EXPECT_EQ(ofLoop().framesSinceResize, 0);
+}
+
+TEST_F(ofWindowEventsTest, IdleSleepsThenStampsThenUpdatesThenAsksForOneFrame) {
+    ofStartApp(&app);
+    ofLoop().isPacingOn = true;
+    ofLoop().millisecondsPerFrame = 33;
+    ofLoop().frameCount = 1;
+    ofLoop().previousStamp = 0;
+    takeCalls();
+
+    struct Case {
+        uint32_t millisSinceStamp;
+        Calls calls;
+        int stamp;  // elapsed milliseconds the step records
+    };
+    const Case cases[] = {
+        {10, {"sleep 23", "update", "redisplay"}, 33},
+        {33, {"sleep 0", "update", "redisplay"}, 33},
+        {40, {"update", "redisplay"}, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.millisSinceStamp << " ms since the last stamp");
+        ofLoop().previousStamp = 0;
+        clock.now = ofKit().elapsedTimeBase + c.millisSinceStamp;
+        int stampSeenByUpdate = -1;
+        app.onUpdate = [&] {
+            stampSeenByUpdate = ofLoop().previousStamp;
+            clock.now += 5;  // an update that takes time does not move the stamp
+        };
+        ofInputIdle();
+        EXPECT_EQ(takeCalls(), c.calls);
+        EXPECT_EQ(ofLoop().previousStamp, c.stamp);
+        EXPECT_EQ(stampSeenByUpdate, c.stamp);
+    }
+}
+
+TEST_F(ofWindowEventsTest, IdleNeverSleepsBeforeTheFirstFrame) {
+    ofStartApp(&app);
+    ofLoop().isPacingOn = true;
+    ofLoop().millisecondsPerFrame = 33;
+    takeCalls();
+    ofInputIdle();
+    EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"}));
+}
+
+TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
+    ofStartApp(&app);
+    takeCalls();
+    ofInputWindowSize(800, 600);
+    EXPECT_EQ(takeCalls(), Calls({"resized 800x600"}));
+    ofInputDisplay();
+    EXPECT_EQ(takeCalls(), Calls({"reshape 1280x720", "viewport 800x600", "clear", "screen 800x600",
+                                  "draw", "swap"}));
+    EXPECT_EQ(ofLoop().frameCount, 1);
+    EXPECT_EQ(ofLoop().framesSinceResize, 1);
+
+    ofInputWindowSize(1280, 0);
+    ofInputDisplay();
+    EXPECT_EQ(takeCalls(), Calls({"resized 1280x0", "viewport 1280x1", "clear", "screen 1280x0",
+                                  "draw", "swap"}))
+        << "a height of 0 gets a viewport 1 pixel high";
+    EXPECT_EQ(ofLoop().framesSinceResize, 1);
+    EXPECT_EQ(ofLoop().frameCount, 2);
+}
+
+TEST_F(ofWindowEventsTest, TheFigureMeasuresTheFrameUpToItsSwapAndShowsNextFrame) {
+    // A swap that takes 100 ms, in a frame that starts 100 ms after the time base: the frame
+    // ends 0.2 s in, so the figure becomes 0.9 × 30 + 0.1 × 5.
+    struct SlowSwap : FakeWindowSystem {
+        SlowSwap(Calls& log, FakeClock& clock) : FakeWindowSystem(log), clock_(clock) {}
+        void swapBuffers() override {
+            FakeWindowSystem::swapBuffers();
+            clock_.now += 100;
+        }
+        FakeClock& clock_;
+    } slowSwap(log, clock);
+    ofKit().windowSystem = &slowSwap;
+    ofLoop().frameRate = 30;
+    ofStartApp(&app);
+    float shown = 0;
+    app.onDraw = [&] { shown = ofLoop().frameRate; };
+    clock.now += 100;
+    ofInputDisplay();
+    EXPECT_EQ(shown, 30.0f) << "the first frame shows the capped figure";
+    EXPECT_EQ(ofLoop().frameRate, 27.5f);
+}
+
+TEST_F(ofWindowEventsTest, FrameCountersStopAtTheirLargestValue) {
+    ofStartApp(&app);
+    ofLoop().frameCount = INT_MAX - 1;
+    ofLoop().framesSinceResize = INT_MAX;
+    ofInputDisplay();
+    ofInputDisplay();
+    EXPECT_EQ(ofLoop().frameCount, INT_MAX);
+    EXPECT_EQ(ofLoop().framesSinceResize, INT_MAX);
+}
+
+TEST_F(ofWindowEventsTest, KeysReachTheHooksWithSpecialKeysAbove256) {
+    ofStartApp(&app);
+    takeCalls();
+    ofInputCharacterKey('F', true);
+    ofInputCharacterKey('F', false);
+    ofInputCharacterKey(0xE9, true);
+    ofInputSpecialKey(102, true);  // GLUT's right arrow
+    ofInputSpecialKey(102, false);
+    ofInputSpecialKey(27, true);  // a special code with Escape's value is not Escape
+    ofInputSpecialKey(1, true);   // F1
+    EXPECT_EQ(takeCalls(), Calls({"pressed 70", "released 70", "pressed 233", "pressed 358",
+                                  "released 358", "pressed 283", "pressed 257"}));
+    ofInputCharacterKey(27, false);
+    EXPECT_EQ(takeCalls(), Calls({"released 27"})) << "only Escape going down quits";
+}
+
+TEST_F(ofWindowEventsTest, PointerEventsReachTheHooksWithTheHeldButton) {
+    ofStartApp(&app);
+    takeCalls();
+    ofInputPointerMoved(5, 6);
+    ofInputPointerButton(2, true, 10, 20);
+    ofInputPointerDragged(30, 40);
+    ofInputPointerButton(2, false, 50, 60);
+    EXPECT_EQ(takeCalls(), Calls({"moved 5,6", "pointer down 10,20 2", "dragged 30,40 2",
+                                  "pointer up 50,60 2", "pointer up"}));
+    EXPECT_EQ(app.mouseX, 50);
+    EXPECT_EQ(app.mouseY, 60);
+}
+
+// Prints each key the hook sees, so a death test can tell whether it ran before the exit.
+class PrintingApp : public ofBaseApp {
+public:
+    void keyPressed(int key) override { std::fprintf(stderr, "key %d\n", key); }
+    void update() override { std::fprintf(stderr, "update\n"); }
+    void draw() override { std::fprintf(stderr, "draw\n"); }
+};
+
+TEST_F(ofWindowEventsTest, EscapeEndsTheProcessWithStatusZeroAfterTheKeyHookSawIt) {
+    PrintingApp printing;
+    ofKit().app = &printing;
+    EXPECT_EXIT(ofInputCharacterKey(27, true), testing::ExitedWithCode(0), "^key 27\n$");
+}
+
+TEST_F(ofWindowEventsTest, CloseEndsTheProcessWithStatusZeroBeforeAnyHook) {
+    PrintingApp printing;
+    ofKit().app = &printing;
+    EXPECT_EXIT(ofInputClose(), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(ofWindowEventsTest, CloseDuringTheProcessExitLeavesItsStatusAlone) {
+    ofInputProcessExiting();
+    ofInputClose();  // returns: the exit already under way decides the status
+    EXPECT_TRUE(ofKit().isProcessExiting);
+}
+
+}  // namespace

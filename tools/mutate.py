@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Breaks the program on purpose, one fault at a time, and reports the faults no test caught.
+
+    tools/mutate.py [--list] [NAME-SUBSTRING ...]
+
+Each fault below is a small, plausible slip against one rule of the program: a compare flipped,
+a constant changed, two steps swapped, a float made double, a call left out. For each, a copy
+of the working tree gets the change, is built, and runs the suite (everything but the valgrind
+run and the benchmarks, which catch nothing the others miss and take minutes). A fault that
+leaves every test passing is a missing test: write the one a careful reviewer would have
+written, not one tuned to the fault.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# (name, file, text as it stands, text with the fault)
+FAULTS = [
+    # The application
+    ("background left grey", "app/testApp.cpp", "    ofBackground(0, 0, 0);\n", ""),
+    ("cap of 60", "app/testApp.cpp", "kFrameRateCap = 30;", "kFrameRateCap = 60;"),
+    ("no vertical sync", "app/testApp.cpp", "    ofSetVerticalSync(true);\n", ""),
+    ("spawn 20 above the bottom", "app/testApp.cpp", "kSpawnHeightAboveBottom = 10;",
+     "kSpawnHeightAboveBottom = 20;"),
+    ("rate 4", "app/testApp.cpp", "kParticlesPerUpdate = 3;", "kParticlesPerUpdate = 4;"),
+    ("only capital F", "app/testApp.cpp", "key == 'F' || key == 'f'", "key == 'F'"),
+    ("spread 10", "app/testApp.cpp", "kLaunchSpread = 20.0f;", "kLaunchSpread = 10.0f;"),
+    ("count before figure", "app/testApp.cpp",
+     "    const float framesPerSecond = ofGetFrameRate();\n    const int particleCount = emitter->particleCount();\n",
+     "    const int particleCount = emitter->particleCount();\n    const float framesPerSecond = ofGetFrameRate();\n"),
+    # The overlay
+    ("overlay colour 0xFF0000", "app/StatusOverlay.cpp", "kTextColor = 0xFF0080;", "kTextColor = 0xFF0000;"),
+    ("6 decimals", "app/StatusOverlay.cpp", "kFrameRateDecimals = 7;", "kFrameRateDecimals = 6;"),
+    ("second line at 31", "app/StatusOverlay.cpp", "kParticleCountBaseline = 30;", "kParticleCountBaseline = 31;"),
+    ("label without blank", "app/StatusOverlay.cpp", '"Particles: "', '"Particles:"'),
+    # The particle and the emitter
+    ("cull test not strict", "particles/Particle.cpp", "position.x > ofGetWidth()", "position.x >= ofGetWidth()"),
+    ("cull against width for y", "particles/Particle.cpp", "position.y > ofGetHeight()", "position.y > ofGetWidth()"),
+    ("move y by the x velocity", "particles/Particle.cpp", "position.y += velocity.y;", "position.y += velocity.x;"),
+    ("particle colour grey", "particles/Particle.cpp", "ofSetHexColor(0xFFFFFF);", "ofSetHexColor(0xFEFEFE);"),
+    ("particle not filled", "particles/Particle.cpp", "    ofFill();\n", "    ofNoFill();\n"),
+    ("move before cull", "particles/ParticleEmitter.cpp",
+     "        if (it->isOffscreen()) {\n            it = particles.erase(it);\n        } else {\n            it->update();\n            ++it;\n        }",
+     "        it->update();\n        if (it->isOffscreen()) {\n            it = particles.erase(it);\n        } else {\n            ++it;\n        }"),
+    ("direction drawn first", "particles/ParticleEmitter.cpp",
+     "        const float speed = ofRandom(minSpeed, maxSpeed);\n        const float lowest = angle - spread;\n        const float highest = angle + spread;\n        const float direction = ofRandom(lowest, highest);",
+     "        const float lowest = angle - spread;\n        const float highest = angle + spread;\n        const float direction = ofRandom(lowest, highest);\n        const float speed = ofRandom(minSpeed, maxSpeed);"),
+    ("radius half the speed", "particles/ParticleEmitter.cpp", "particles.emplace_back(position, velocity, speed);",
+     "particles.emplace_back(position, velocity, speed / 2);"),
+    ("newest first", "particles/ParticleEmitter.cpp", "particles.emplace_back(", "particles.emplace_front("),
+    ("offscreen particles not drawn", "particles/ParticleEmitter.cpp",
+     "    for (const Particle& particle : particles) particle.draw();",
+     "    for (const Particle& particle : particles) if (!particle.isOffscreen()) particle.draw();"),
+    ("count one short", "particles/ParticleEmitter.cpp", "    int count = 0;", "    int count = -1;"),
+    # The kit's numbers
+    ("high bound reachable", "kit/ofMath.cpp", "(1.0f / 32768.0f)", "(1.0f / 32767.0f)"),
+    ("reversed bounds not swapped", "kit/ofMath.cpp", "    if (low > high) std::swap(low, high);\n", ""),
+    ("equal bounds draw", "kit/ofMath.cpp", "    if (x == y) return x;\n", ""),
+    ("other generator", "kit/ofMath.cpp", "randomState * 214013u + 2531011u", "randomState * 1103515245u + 12345u"),
+    ("angle not rounded to float", "kit/ofxVec2f.cpp",
+     "const float radians = static_cast<float>(degrees * kRadiansPerDegree);",
+     "const double radians = degrees * kRadiansPerDegree;"),
+    ("rotation the other way", "kit/ofxVec2f.cpp", "x * sine + y * cosine", "-x * sine + y * cosine"),
+    ("number text 6 digits", "kit/ofUtils.cpp", "std::chars_format::fixed, precision", "std::chars_format::fixed, precision - 1"),
+    # The kit's loop
+    ("threshold 0.01 s", "kit/ofFrameLoop.cpp", "kShortestIntervalSeconds = 0.00001;", "kShortestIntervalSeconds = 0.01;"),
+    ("clock in double", "kit/ofFrameLoop.cpp", "const float nowSeconds = static_cast<float>(elapsedMillis / 1000.0);",
+     "const double nowSeconds = elapsedMillis / 1000.0;"),
+    ("average in double", "kit/ofFrameLoop.cpp", "loop.frameRate = 0.9f * loop.frameRate + 0.1f * rate;",
+     "loop.frameRate = static_cast<float>(0.9 * loop.frameRate + 0.1 * rate);"),
+    ("rate not rounded to float", "kit/ofFrameLoop.cpp", "const float rate = static_cast<float>(1.0 / interval);",
+     "const double rate = 1.0 / interval;"),
+    ("figure kept only when changed", "kit/ofFrameLoop.cpp",
+     "        loop.frameRate = 0.9f * loop.frameRate + 0.1f * rate;\n    }\n    loop.previousFrameSeconds = nowSeconds;",
+     "        loop.frameRate = 0.9f * loop.frameRate + 0.1f * rate;\n        loop.previousFrameSeconds = nowSeconds;\n    }"),
+    ("budget rounded", "kit/ofFrameLoop.cpp", "static_cast<int>(1000.0f * (1.0f / framesPerSecond))",
+     "static_cast<int>(1000.0f * (1.0f / framesPerSecond) + 0.5f)"),
+    ("sleeps before the first frame", "kit/ofFrameLoop.cpp", "if (loop.frameCount <= 0 || !loop.isPacingOn)",
+     "if (!loop.isPacingOn)"),
+    ("over budget still sleeps", "kit/ofFrameLoop.cpp", "if (elapsed > loop.millisecondsPerFrame) return std::nullopt;",
+     "if (elapsed > loop.millisecondsPerFrame) return 0;"),
+    ("no first update", "kit/ofWindowEvents.cpp", "    app->setup();\n    app->update();\n", "    app->setup();\n"),
+    ("time base reset at creation", "kit/ofWindowEvents.cpp",
+     "    kit.elapsedTimeBase = kit.clock->tickCountMillis();\n    app->setup();",
+     "    app->setup();"),
+    ("fixed seed", "kit/ofWindowEvents.cpp", "ofSeedRandom(kit.clock->tickCountMillis());", "ofSeedRandom(1);"),
+    ("figure before swap", "kit/ofWindowEvents.cpp",
+     "    kit.windowSystem->swapBuffers();\n\n    ofCountFrame(loop.framesSinceResize);\n    ofUpdateFrameRate(loop, elapsedMillis());",
+     "    ofUpdateFrameRate(loop, elapsedMillis());\n    kit.windowSystem->swapBuffers();\n\n    ofCountFrame(loop.framesSinceResize);"),
+    ("viewport at the windowed size", "kit/ofWindowEvents.cpp",
+     "kit.renderer->setViewport(loop.width, loop.height < 1 ? 1 : loop.height);",
+     "kit.renderer->setViewport(loop.windowedWidth, loop.windowedHeight);"),
+    ("screen at the windowed size", "kit/ofWindowEvents.cpp",
+     "kit.renderer->setupScreen(loop.width, loop.height);",
+     "kit.renderer->setupScreen(loop.windowedWidth, loop.windowedHeight);"),
+    ("no clear", "kit/ofWindowEvents.cpp", "    kit.renderer->clearToBackground();\n", ""),
+    ("Escape exits 1", "kit/ofWindowEvents.cpp", "if (key == OF_KEY_ESC) std::exit(0);", "if (key == OF_KEY_ESC) std::exit(1);"),
+    ("Escape before the hook", "kit/ofWindowEvents.cpp",
+     "    app.keyPressed(key);\n    // The key hook sees Escape first; the app cannot keep the process alive.\n    if (key == OF_KEY_ESC) std::exit(0);",
+     "    if (key == OF_KEY_ESC) std::exit(0);\n    app.keyPressed(key);"),
+    ("close ignored", "kit/ofWindowEvents.cpp", "    if (!ofKit().isProcessExiting) std::exit(0);\n", ""),
+    ("special keys without 256", "kit/ofKeys.h", "return windowSystemCode | OF_KEY_SPECIAL;", "return windowSystemCode;"),
+    ("windowed without reshape", "kit/ofWindowMode.cpp", "        windows.reshape(loop.windowedWidth, loop.windowedHeight);\n", ""),
+    ("position not remembered", "kit/ofWindowMode.cpp", "        loop.windowedX = windows.windowX();\n        loop.windowedY = windows.windowY();\n", ""),
+    # The kit's drawing
+    ("20-gon", "kit/ofGraphics.cpp", "kCircleResolution = 22;", "kCircleResolution = 20;"),
+    ("fan drawn as a strip", "kit/ofGraphics.cpp", "GL_TRIANGLE_FAN : GL_LINE_LOOP", "GL_TRIANGLE_STRIP : GL_LINE_LOOP"),
+    ("circle angle in double", "kit/ofGraphics.cpp", "        float angle = 0;", "        double angle = 0;"),
+    ("hex colour green from bit 16", "kit/ofGraphics.cpp", "channel(hexColor, 8)", "channel(hexColor, 16)"),
+    ("field of view 45", "kit/ofGraphics.cpp", "gluPerspective(60.0,", "gluPerspective(45.0,"),
+    ("newline 13.0", "kit/ofGraphics.cpp", "kLineHeight = 13.6f;", "kLineHeight = 13.0f;"),
+    ("newline rounded", "kit/ofGraphics.cpp", "y + static_cast<int>(lineOffset)", "y + std::round(lineOffset)"),
+    ("byte 31 drawn", "kit/ofGraphics.cpp", "} else if (code > 31) {", "} else if (code > 30) {"),
+    ("high bytes drawn", "kit/ofGraphics.cpp", "const signed char code = static_cast<signed char>(byte);",
+     "const unsigned char code = static_cast<unsigned char>(byte);"),
+    ("unpack alignment left alone", "kit/ofGraphics.cpp", "    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);\n", ""),
+    ("unpack LSB left alone", "kit/ofGraphics.cpp", "    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);\n", ""),
+    ("pen inside test loose", "kit/ofGraphics.cpp", "x >= 0 && x <= width && y >= 0 && y <= height", "x >= 0 && y >= 0"),
+    ("blending on", "kit/ofGraphics.cpp", "    glDisable(GL_BLEND);\n", "    glEnable(GL_BLEND);\n    glBlendFunc(GL_SRC_ALPHA, GL_ONE);\n"),
+    # The window
+    ("no alpha or depth", "kit/ofAppGlutWindow.cpp", "GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH", "GLUT_RGBA | GLUT_DOUBLE"),
+    ("titled window", "kit/ofAppGlutWindow.cpp", 'glutCreateWindow("");', 'glutCreateWindow("fountain");'),
+    ("glyph 3 and 8 swapped", "kit/ofBitmapFontData.cpp", None, None),  # special: see swap_glyphs
+]
+
+
+def swap_glyphs(tree):
+    path = os.path.join(tree, "kit/ofBitmapFontData.cpp")
+    lines = open(path).read().split("\n")
+    three = next(i for i, l in enumerate(lines) if l.endswith("// '3'"))
+    eight = next(i for i, l in enumerate(lines) if l.endswith("// '8'"))
+    lines[three], lines[eight] = lines[eight], lines[three]
+    open(path, "w").write("\n".join(lines))
+
+
+def run(cmd, cwd, log):
+    return subprocess.call(cmd, cwd=cwd, stdout=log, stderr=subprocess.STDOUT, shell=True)
+
+
+def main():
+    args = sys.argv[1:]
+    if args[:1] == ["--list"]:
+        for fault in FAULTS:
+            print(fault[0])
+        return 0
+    chosen = [f for f in FAULTS if not args or any(a in f[0] for a in args)]
+    work = tempfile.mkdtemp(prefix="fountain-mutants-")
+    tree = os.path.join(work, "tree")
+    shutil.copytree(ROOT, tree, ignore=shutil.ignore_patterns("build*", ".git"))
+    build = os.path.join(work, "build")
+    log = open(os.path.join(work, "log"), "w")
+    if run(f"cmake -S {tree} -B {build} -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=OFF >/dev/null && "
+           f"cmake --build {build} -j2", work, log) != 0:
+        print("the unchanged tree does not build; see", log.name)
+        return 2
+    survivors = []
+    for name, path, before, after in chosen:
+        source = os.path.join(tree, path)
+        original = open(source).read()
+        if before is None:
+            swap_glyphs(tree)
+        elif original.count(before) != 1:
+            print(f"?? {name}: the text to change is not in {path} exactly once")
+            continue
+        else:
+            open(source, "w").write(original.replace(before, after))
+        log.write(f"\n===== {name}\n")
+        log.flush()
+        built = run(f"cmake --build {build} -j2", work, log) == 0
+        caught = not built or run(f"ctest --test-dir {build} -j2 -E 'Valgrind|benchmarks' "
+                                  "--stop-on-failure", work, log) != 0
+        open(source, "w").write(original)
+        print(("caught   " if caught else "MISSED   ") + name + ("" if built else " (did not build)"),
+              flush=True)
+        if not caught:
+            survivors.append(name)
+    print(f"\n{len(chosen) - len(survivors)} of {len(chosen)} faults caught; log in {log.name}")
+    for name in survivors:
+        print("  not caught:", name)
+    return 1 if survivors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
