@@ -29,6 +29,6 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES="g++ cmake make libx11-dev freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
-# What the tests and benchmarks need on top: an X server, XTest to drive it, DAMAGE to watch
-# it, GoogleTest, Google Benchmark, valgrind.
-TEST_PACKAGES="xvfb libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind"
+# What the tests and benchmarks need on top: an X server and a window manager, XTest to drive
+# them, DAMAGE to watch them, GoogleTest, Google Benchmark, valgrind.
+TEST_PACKAGES="xvfb openbox libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind"

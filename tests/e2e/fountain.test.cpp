@@ -39,6 +39,10 @@ TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
 
 TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
     ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    // Somewhere of the user's choosing first; with a window manager the frame goes there.
+    const XSession::Geometry placed = x.geometry(window);
+    x.moveTo(window, 200, 150);
+    ASSERT_TRUE(waitUntil([&] { return !(x.geometry(window) == placed); }));
     const XSession::Geometry windowed = x.geometry(window);
 
     x.tapKey(window, XK_F);
@@ -78,6 +82,12 @@ TEST_F(FountainTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
 
 TEST_F(FountainTest, CloseMessageEndsItWithStatusZeroAndNothingPrinted) {
     x.sendDeleteWindow(window);
+    expectQuietExitWithStatusZero(*fountain);
+}
+
+TEST_F(FountainTest, ClosingThroughTheWindowManagerEndsItWithStatusZeroAndNothingPrinted) {
+    if (!x.hasWindowManager()) GTEST_SKIP() << "no window manager on this X server";
+    x.closeThroughWindowManager(window);
     expectQuietExitWithStatusZero(*fountain);
 }
 

@@ -28,22 +28,54 @@ XSession::~XSession() { XCloseDisplay(display_); }
 int XSession::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
 int XSession::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
-std::vector<XWindow> XSession::topLevelWindows() {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    std::vector<XWindow> mapped;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
-        return mapped;
+namespace {
+
+// The windows a window manager lists as its clients (_NET_CLIENT_LIST), or nothing when no
+// window manager runs: its frames and its own windows are not the program's.
+std::optional<std::vector<Window>> managedClients(Display* display) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    if (XGetWindowProperty(display, DefaultRootWindow(display), clientList, 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &remaining, &data) != Success ||
+        type != XA_WINDOW) {
+        if (data != nullptr) XFree(data);
+        return std::nullopt;
     }
-    for (unsigned i = 0; i < count; ++i) {
+    std::vector<Window> clients(reinterpret_cast<Window*>(data),
+                                reinterpret_cast<Window*>(data) + count);
+    XFree(data);
+    return clients;
+}
+
+}  // namespace
+
+bool XSession::hasWindowManager() { return managedClients(display_).has_value(); }
+
+std::vector<XWindow> XSession::topLevelWindows() {
+    std::vector<XWindow> mapped;
+    std::vector<Window> candidates;
+    if (auto clients = managedClients(display_)) {
+        candidates = std::move(*clients);
+    } else {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+            return mapped;
+        }
+        candidates.assign(children, children + count);
+        if (children != nullptr) XFree(children);
+    }
+    for (Window window : candidates) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) &&
+        if (XGetWindowAttributes(display_, window, &attributes) &&
             attributes.map_state == IsViewable && attributes.c_class == InputOutput) {
-            mapped.push_back(children[i]);
+            mapped.push_back(window);
         }
     }
-    if (children != nullptr) XFree(children);
     return mapped;
 }
 
@@ -104,6 +136,19 @@ void XSession::sendDeleteWindow(XWindow window) {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
+    sync();
+}
+
+void XSession::closeThroughWindowManager(XWindow window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // on behalf of a user, as a click on the close box
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     sync();
 }
 

@@ -23,7 +23,10 @@ public:
     int screenWidth() const;
     int screenHeight() const;
 
-    // Mapped top-level windows, in stacking order.
+    // Whether a window manager runs on this server (it lists its clients).
+    bool hasWindowManager();
+    // Mapped top-level windows of the programs on the server: the window manager's clients
+    // when one runs, the root's children otherwise.
     std::vector<XWindow> topLevelWindows();
 
     struct Geometry {
@@ -43,6 +46,8 @@ public:
     void releaseButton(unsigned button);
     // Asks the window to close the way a window manager's close box does.
     void sendDeleteWindow(XWindow window);
+    // Asks the window manager to close the window, as a user clicking its close box does.
+    void closeThroughWindowManager(XWindow window);
     // Resizes or moves the window from outside, as a user dragging its frame would.
     void resize(XWindow window, int width, int height);
     void moveTo(XWindow window, int x, int y);
