@@ -32,3 +32,6 @@ BUILD_PACKAGES="g++ cmake make libx11-dev freeglut3-dev libglu1-mesa-dev libglew
 # What the tests and benchmarks need on top: an X server and a window manager, XTest to drive
 # them, DAMAGE to watch them, GoogleTest, Google Benchmark, valgrind.
 TEST_PACKAGES="xvfb openbox libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind"
+# What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
+# the binary.
+PACKAGE_PACKAGES="dpkg-dev file"

@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
 jobs=$(nproc)
 for build in build build-sanitizers; do
     sanitizers=OFF

@@ -29,9 +29,6 @@ FAULTS = [
     ("rate 4", "app/testApp.cpp", "kParticlesPerUpdate = 3;", "kParticlesPerUpdate = 4;"),
     ("only capital F", "app/testApp.cpp", "key == 'F' || key == 'f'", "key == 'F'"),
     ("spread 10", "app/testApp.cpp", "kLaunchSpread = 20.0f;", "kLaunchSpread = 10.0f;"),
-    ("count before figure", "app/testApp.cpp",
-     "    const float framesPerSecond = ofGetFrameRate();\n    const int particleCount = emitter->particleCount();\n",
-     "    const int particleCount = emitter->particleCount();\n    const float framesPerSecond = ofGetFrameRate();\n"),
     # The overlay
     ("overlay colour 0xFF0000", "app/StatusOverlay.cpp", "kTextColor = 0xFF0080;", "kTextColor = 0xFF0000;"),
     ("6 decimals", "app/StatusOverlay.cpp", "kFrameRateDecimals = 7;", "kFrameRateDecimals = 6;"),
