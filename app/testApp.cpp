@@ -1,18 +1,11 @@
 #include "testApp.h"
 
+#include "FountainConstants.h"
 #include "StatusOverlay.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 
-namespace {
-constexpr int kFrameRateCap = 30;            // frames per second
-constexpr int kSpawnHeightAboveBottom = 10;  // pixels
-constexpr int kParticlesPerUpdate = 3;
-constexpr float kMinSpeed = 3.0f;  // pixels per update
-constexpr float kMaxSpeed = 6.0f;
-constexpr float kLaunchAngle = -90.0f;  // degrees: straight up on screen
-constexpr float kLaunchSpread = 20.0f;  // degrees either side
-}  // namespace
+using namespace fountain;
 
 void testApp::setup() {
     fullscreen = false;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "FountainConstants.h"
 #include "StatusOverlay.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kSides = 22;
-constexpr float kAngleStep = 0.28559932f;
+using namespace fountain;
+constexpr int kSides = OF_CIRCLE_RESOLUTION;
 
 struct Disc {
     float x, y, vx, vy, radius;
@@ -30,17 +31,11 @@ struct Disc {
 class CheapestScene : public ofBaseApp {
 public:
     void setup() override {
-        ofSetFrameRate(30);
+        ofSetFrameRate(kFrameRateCap);
         ofSetVerticalSync(true);
         ofBackground(0, 0, 0);
         spawnX = static_cast<float>(ofGetWidth() / 2);
-        spawnY = static_cast<float>(ofGetHeight() - 10);
-        float angle = 0;
-        for (int k = 0; k < kSides; ++k) {
-            cosines[k] = std::cos(angle);
-            sines[k] = std::sin(angle);
-            angle += kAngleStep;
-        }
+        spawnY = static_cast<float>(ofGetHeight() - kSpawnHeightAboveBottom);
     }
 
     void update() override {
@@ -55,10 +50,10 @@ public:
             d.x += d.vx;
             d.y += d.vy;
         }
-        for (int i = 0; i < 3; ++i) {
-            const float speed = ofRandom(3, 6);
+        for (int i = 0; i < kParticlesPerUpdate; ++i) {
+            const float speed = ofRandom(kMinSpeed, kMaxSpeed);
             ofxVec2f velocity(speed, 0);
-            velocity.rotate(ofRandom(-110, -70));
+            velocity.rotate(ofRandom(kLaunchAngle - kLaunchSpread, kLaunchAngle + kLaunchSpread));
             discs.push_back({spawnX, spawnY, velocity.x, velocity.y, speed});
         }
     }
@@ -66,10 +61,11 @@ public:
     void draw() override {
         vertices.resize(discs.size() * kSides * 2);
         float* out = vertices.data();
+        const ofUnitCircle& unit = ofGetUnitCircle();
         for (const Disc& d : discs) {
             for (int k = 0; k < kSides; ++k) {
-                *out++ = d.x + d.radius * cosines[k];
-                *out++ = d.y + d.radius * sines[k];
+                *out++ = d.x + d.radius * unit.cosines[k];
+                *out++ = d.y + d.radius * unit.sines[k];
             }
         }
         if (firsts.size() < discs.size()) {
@@ -83,14 +79,11 @@ public:
         glMultiDrawArrays(GL_TRIANGLE_FAN, firsts.data(), counts.data(),
                           static_cast<GLsizei>(discs.size()));
 
-        ofSetHexColor(0xFF0080);
-        ofDrawBitmapString(frameRateLine(ofGetFrameRate()), 10, 20);
-        ofDrawBitmapString(particleCountLine(static_cast<int>(discs.size())), 10, 30);
+        drawStatusOverlay(ofGetFrameRate(), static_cast<int>(discs.size()));
     }
 
 private:
     float spawnX = 0, spawnY = 0;
-    float cosines[kSides], sines[kSides];
     std::vector<Disc> discs;
     std::vector<float> vertices;
     std::vector<GLint> firsts;

@@ -9,25 +9,21 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "FountainProcess.h"
+#include "XvfbServer.h"
 
 namespace {
 
@@ -38,38 +34,7 @@ constexpr double kLevelledAfter = 9.0;  // seconds from start: the count has lev
 constexpr double kWindowLength = 10.0;  // seconds measured
 constexpr double kSameFrame = 0.002;    // seconds: repaints closer than this are one frame
 
-pid_t spawn(const std::vector<std::string>& command) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> copy = command;
-    std::vector<char*> arguments;
-    for (std::string& argument : copy) arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
-        throw std::runtime_error("cannot start " + command.front());
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Starts Xvfb on a free display and returns (pid, display name).
-std::pair<pid_t, std::string> startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    const pid_t pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                             "3900x760x24", "-nolisten", "tcp"});
-    close(fds[1]);
-    char number[16] = {};
-    const ssize_t count = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
-    if (count <= 0) throw std::runtime_error("Xvfb did not start");
-    return {pid, ":" + std::string(number, strcspn(number, "\n"))};
-}
-
-// On-CPU nanoseconds of every thread of a process.
+// On-CPU seconds of every thread of a process.
 double cpuSeconds(pid_t pid) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     double total = 0;
@@ -98,7 +63,7 @@ struct Program {
     Program(const char* name, const char* path) : name(name), path(path) {}
     const char* name;
     const char* path;
-    pid_t pid = -1;
+    std::unique_ptr<FountainProcess> process;
     Window window = 0;
     Damage damage = 0;
     Clock::time_point started;
@@ -119,97 +84,78 @@ double percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-// One pass: the fountain alone (frame intervals, first frame and memory on an otherwise idle
-// server) or side by side with both floors (CPU, all three over the same seconds).
-Run measureOnce(bool isSideBySide) {
-    const auto [xvfb, display] = startXvfb();
-    setenv("DISPLAY", display.c_str(), 1);
-    Display* x = nullptr;
-    for (int attempt = 0; attempt < 100 && !x; ++attempt) {
-        x = XOpenDisplay(display.c_str());
-        if (!x) usleep(20000);
+// A connection to the pass's X server that watches for new top-level windows and repaints.
+class DamageWatch {
+public:
+    explicit DamageWatch(const std::string& display) {
+        for (int attempt = 0; attempt < 100 && !x_; ++attempt) {
+            x_ = XOpenDisplay(display.c_str());
+            if (!x_) usleep(20000);
+        }
+        if (!x_) throw std::runtime_error("cannot open " + display);
+        int error = 0;
+        if (!XDamageQueryExtension(x_, &damageEvent_, &error)) {
+            throw std::runtime_error("no DAMAGE extension");
+        }
+        XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
     }
-    if (!x) throw std::runtime_error("cannot open " + display);
-    int damageEvent = 0, damageError = 0;
-    if (!XDamageQueryExtension(x, &damageEvent, &damageError)) {
-        throw std::runtime_error("no DAMAGE extension");
-    }
-    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    ~DamageWatch() { XCloseDisplay(x_); }
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
 
-    std::vector<Program> programs = {{"fountain", FOUNTAIN_EXECUTABLE}};
-    if (isSideBySide) {
-        programs.emplace_back("floor_clear", FLOOR_CLEAR_EXECUTABLE);
-        programs.emplace_back("floor_scene", FLOOR_SCENE_EXECUTABLE);
-    }
-    auto handle = [&](XEvent& event, Clock::time_point now) {
-        if (event.type == damageEvent + XDamageNotify) {
-            auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
-            for (Program& program : programs) {
-                if (program.damage == notify->damage) {
-                    program.repaints.push_back(Seconds(now - program.started).count());
-                    XDamageSubtract(x, program.damage, None, None);
+    // Starts the programs one at a time, so that each new top-level window belongs to the one
+    // just started, and lines their windows up side by side.
+    void start(std::vector<Program>& programs) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            Program& program = programs[i];
+            program.started = Clock::now();
+            FountainProcess::Options options;
+            options.command = {program.path};
+            program.process = std::make_unique<FountainProcess>(options);
+            while (!program.window) {
+                XEvent event;
+                XNextEvent(x_, &event);
+                if (event.type == CreateNotify &&
+                    event.xcreatewindow.parent == DefaultRootWindow(x_)) {
+                    program.window = event.xcreatewindow.window;
+                    program.damage = XDamageCreate(x_, program.window, XDamageReportNonEmpty);
                 }
+                handle(event, programs);
+            }
+            XMoveWindow(x_, program.window, static_cast<int>(i) * 1300, 0);
+            XFlush(x_);
+        }
+    }
+
+    // Records the repaints that arrive within about a millisecond.
+    void poll(std::vector<Program>& programs) {
+        pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+        if (!XPending(x_)) ::poll(&connection, 1, 1);
+        while (XPending(x_)) {
+            XEvent event;
+            XNextEvent(x_, &event);
+            handle(event, programs);
+        }
+    }
+
+private:
+    void handle(XEvent& event, std::vector<Program>& programs) {
+        if (event.type != damageEvent_ + XDamageNotify) return;
+        const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
+        for (Program& program : programs) {
+            if (program.damage == notify->damage) {
+                program.repaints.push_back(Seconds(Clock::now() - program.started).count());
+                XDamageSubtract(x_, program.damage, None, None);
             }
         }
-    };
-    // One at a time, so each new top-level window belongs to the program just started.
-    for (size_t i = 0; i < programs.size(); ++i) {
-        Program& program = programs[i];
-        program.started = Clock::now();
-        program.pid = spawn({program.path});
-        while (!program.window) {
-            XEvent event;
-            XNextEvent(x, &event);
-            if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(x)) {
-                program.window = event.xcreatewindow.window;
-                program.damage = XDamageCreate(x, program.window, XDamageReportNonEmpty);
-            }
-            handle(event, Clock::now());
-        }
-        XMoveWindow(x, program.window, static_cast<int>(i) * 1300, 0);
-        XFlush(x);
     }
 
-    const Clock::time_point start = programs.front().started;
-    auto at = [&](double seconds) {
-        return start + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
-    };
-    const Clock::time_point windowStart = at(kLevelledAfter);
-    const Clock::time_point windowEnd = at(kLevelledAfter + kWindowLength);
-    const Clock::time_point rss10At = at(10), rss20At = at(20);
-    bool isWindowStarted = false, isWindowEnded = false;
-    Run run{};
-    while (!isWindowEnded || Clock::now() < rss20At) {
-        const Clock::time_point now = Clock::now();
-        if (!isWindowStarted && now >= windowStart) {
-            for (Program& program : programs) program.cpuAtStart = cpuSeconds(program.pid);
-            isWindowStarted = true;
-        }
-        if (!isWindowEnded && now >= windowEnd) {
-            for (Program& program : programs) program.cpuAtEnd = cpuSeconds(program.pid);
-            isWindowEnded = true;
-        }
-        if (run.rss10 == 0 && now >= rss10At) run.rss10 = residentMegabytes(programs[0].pid);
-        pollfd connection{ConnectionNumber(x), POLLIN, 0};
-        if (!XPending(x)) poll(&connection, 1, 1);
-        while (XPending(x)) {
-            XEvent event;
-            XNextEvent(x, &event);
-            handle(event, Clock::now());
-        }
-    }
-    run.rss20 = residentMegabytes(programs[0].pid);
+    Display* x_ = nullptr;
+    int damageEvent_ = 0;
+};
 
-    auto cpuRate = [&](const Program& program) {
-        return (program.cpuAtEnd - program.cpuAtStart) / kWindowLength;
-    };
-    run.fountainCpu = cpuRate(programs[0]);
-    if (isSideBySide) {
-        run.clearCpu = cpuRate(programs[1]);
-        run.sceneCpu = cpuRate(programs[2]);
-    }
-
-    const std::vector<double>& repaints = programs[0].repaints;
+// Frame-interval figures over the measured seconds, from a program's repaint times.
+void frameStatistics(const std::vector<double>& repaints, Run& run) {
     run.firstFrameMs = repaints.empty() ? -1 : repaints.front() * 1000;
     std::vector<double> frames;
     for (double t : repaints) {
@@ -228,15 +174,56 @@ Run measureOnce(bool isSideBySide) {
     run.medianMs = percentile(intervals, 0.5);
     run.p99Ms = percentile(intervals, 0.99);
     run.maxMs = *std::max_element(intervals.begin(), intervals.end());
+}
 
-    for (Program& program : programs) {
-        kill(program.pid, SIGTERM);
-        waitpid(program.pid, nullptr, 0);
+// One pass: the fountain alone (frame intervals, first frame and memory on an otherwise idle
+// server) or side by side with both floors (CPU, all three over the same seconds).
+Run measureOnce(bool isSideBySide) {
+    XvfbServer xvfb("3900x760x24");
+    setenv("DISPLAY", xvfb.display().c_str(), 1);
+    DamageWatch watch(xvfb.display());
+    std::vector<Program> programs;
+    programs.reserve(3);
+    programs.emplace_back("fountain", FOUNTAIN_EXECUTABLE);
+    if (isSideBySide) {
+        programs.emplace_back("floor_clear", FLOOR_CLEAR_EXECUTABLE);
+        programs.emplace_back("floor_scene", FLOOR_SCENE_EXECUTABLE);
     }
-    XCloseDisplay(x);
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-    return run;
+    watch.start(programs);
+
+    const Clock::time_point start = programs.front().started;
+    auto at = [&](double seconds) {
+        return start + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+    };
+    const Clock::time_point windowStart = at(kLevelledAfter);
+    const Clock::time_point windowEnd = at(kLevelledAfter + kWindowLength);
+    const Clock::time_point rss10At = at(10), rss20At = at(20);
+    const pid_t fountain = programs.front().process->pid();
+    bool isWindowStarted = false, isWindowEnded = false;
+    Run run{};
+    while (!isWindowEnded || Clock::now() < rss20At) {
+        const Clock::time_point now = Clock::now();
+        if (!isWindowStarted && now >= windowStart) {
+            for (Program& p : programs) p.cpuAtStart = cpuSeconds(p.process->pid());
+            isWindowStarted = true;
+        }
+        if (!isWindowEnded && now >= windowEnd) {
+            for (Program& p : programs) p.cpuAtEnd = cpuSeconds(p.process->pid());
+            isWindowEnded = true;
+        }
+        if (run.rss10 == 0 && now >= rss10At) run.rss10 = residentMegabytes(fountain);
+        watch.poll(programs);
+    }
+    run.rss20 = residentMegabytes(fountain);
+
+    auto cpuRate = [](const Program& p) { return (p.cpuAtEnd - p.cpuAtStart) / kWindowLength; };
+    run.fountainCpu = cpuRate(programs[0]);
+    if (isSideBySide) {
+        run.clearCpu = cpuRate(programs[1]);
+        run.sceneCpu = cpuRate(programs[2]);
+    }
+    frameStatistics(programs[0].repaints, run);
+    return run;  // the programs, then the server, stop as they go out of scope
 }
 
 double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }

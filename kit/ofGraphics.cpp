@@ -14,23 +14,6 @@
 
 namespace {
 
-constexpr int kCircleResolution = 22;
-constexpr float kCircleAngleStep = 0.28559932f;  // radians, 2π / 22 as a float
-
-// Unit-circle vertices, fixed once the resolution is: built on the first circle drawn.
-struct CircleTable {
-    std::array<float, kCircleResolution> cosines;
-    std::array<float, kCircleResolution> sines;
-    CircleTable() {
-        float angle = 0;
-        for (int k = 0; k < kCircleResolution; ++k) {
-            cosines[k] = std::cos(angle);
-            sines[k] = std::sin(angle);
-            angle += kCircleAngleStep;
-        }
-    }
-};
-
 float channel(int hexColor, int shift) {
     return std::clamp(((hexColor >> shift) & 0xFF) / 255.0f, 0.0f, 1.0f);
 }
@@ -44,15 +27,31 @@ void ofSetHexColor(int hexColor) {
 void ofFill() { ofKit().style.isFilled = true; }
 void ofNoFill() { ofKit().style.isFilled = false; }
 
+const ofUnitCircle& ofGetUnitCircle() {
+    constexpr float kAngleStep = 0.28559932f;  // radians, 2π / 22 as a float
+    // Built on the first circle drawn; the resolution never changes.
+    static const ofUnitCircle circle = [] {
+        ofUnitCircle built{};
+        float angle = 0;
+        for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
+            built.cosines[k] = std::cos(angle);
+            built.sines[k] = std::sin(angle);
+            angle += kAngleStep;
+        }
+        return built;
+    }();
+    return circle;
+}
+
 void ofCircle(float x, float y, float radius) {
-    static const CircleTable unit;
-    float vertices[kCircleResolution * 2];
-    for (int k = 0; k < kCircleResolution; ++k) {
+    const ofUnitCircle& unit = ofGetUnitCircle();
+    float vertices[OF_CIRCLE_RESOLUTION * 2];
+    for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
         vertices[2 * k] = x + radius * unit.cosines[k];
         vertices[2 * k + 1] = y + radius * unit.sines[k];
     }
     glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(ofKit().style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, kCircleResolution);
+    glDrawArrays(ofKit().style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, OF_CIRCLE_RESOLUTION);
 }
 
 void ofBackground(int red, int green, int blue) {

@@ -10,6 +10,16 @@ void ofSetHexColor(int hexColor);
 void ofFill();
 void ofNoFill();
 
+constexpr int OF_CIRCLE_RESOLUTION = 22;  // vertices of every circle
+
+// The unit circle's vertices as the kit draws them: cosine and sine of θ_k stored as floats,
+// θ_0 = 0 and θ_k+1 = θ_k + 2π/22, the sum kept in float.
+struct ofUnitCircle {
+    float cosines[OF_CIRCLE_RESOLUTION];
+    float sines[OF_CIRCLE_RESOLUTION];
+};
+const ofUnitCircle& ofGetUnitCircle();
+
 // A circle as the kit's 22-gon: vertex 0 straight right of the centre, one triangle fan when
 // filled, a closed line loop when not.
 void ofCircle(float x, float y, float radius);

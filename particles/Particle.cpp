@@ -11,7 +11,7 @@ void Particle::update() {
     position.y += velocity.y;
 }
 
-void Particle::draw() {
+void Particle::draw() const {
     ofSetHexColor(0xFFFFFF);
     ofFill();
     ofCircle(position.x, position.y, radius);

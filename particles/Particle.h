@@ -11,7 +11,7 @@ public:
     // One step: the velocity added to x and y in float; z untouched.
     void update();
     // Sets its own colour and fill, so whatever was drawn before does not tint it.
-    void draw();
+    void draw() const;
     // True once the centre is strictly outside the window rectangle [0, W] × [0, H], measured
     // against the window's size at the time of the call. The radius plays no part.
     bool isOffscreen() const;

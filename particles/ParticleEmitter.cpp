@@ -33,8 +33,8 @@ void ParticleEmitter::update() {
     }
 }
 
-void ParticleEmitter::draw() {
-    for (Particle& particle : particles) particle.draw();
+void ParticleEmitter::draw() const {
+    for (const Particle& particle : particles) particle.draw();
 }
 
 int ParticleEmitter::particleCount() const {

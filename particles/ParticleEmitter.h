@@ -18,7 +18,7 @@ public:
     // point until the next update.
     void update();
     // Oldest first, so newer discs cover older ones.
-    void draw();
+    void draw() const;
     int particleCount() const;
 
     std::list<Particle> particles;  // launch order, oldest first

@@ -104,7 +104,7 @@ FAULTS = [
     ("windowed without reshape", "kit/ofWindowMode.cpp", "        windows.reshape(loop.windowedWidth, loop.windowedHeight);\n", ""),
     ("position not remembered", "kit/ofWindowMode.cpp", "        loop.windowedX = windows.windowX();\n        loop.windowedY = windows.windowY();\n", ""),
     # The kit's drawing
-    ("20-gon", "kit/ofGraphics.cpp", "kCircleResolution = 22;", "kCircleResolution = 20;"),
+    ("20-gon", "kit/ofGraphics.h", "OF_CIRCLE_RESOLUTION = 22;", "OF_CIRCLE_RESOLUTION = 20;"),
     ("fan drawn as a strip", "kit/ofGraphics.cpp", "GL_TRIANGLE_FAN : GL_LINE_LOOP", "GL_TRIANGLE_STRIP : GL_LINE_LOOP"),
     ("circle angle in double", "kit/ofGraphics.cpp", "        float angle = 0;", "        double angle = 0;"),
     ("hex colour green from bit 16", "kit/ofGraphics.cpp", "channel(hexColor, 8)", "channel(hexColor, 16)"),

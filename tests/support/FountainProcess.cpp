@@ -2,13 +2,15 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+
+#include "Spawn.h"
 
 extern char** environ;
 
@@ -22,32 +24,13 @@ FountainProcess::FountainProcess(const Options& options) {
             environment.push_back(entry);
         }
     }
-    std::vector<char*> environmentPointers;
-    for (std::string& entry : environment) environmentPointers.push_back(entry.data());
-    environmentPointers.push_back(nullptr);
-    std::vector<std::string> command = options.command;
-    std::vector<char*> arguments;
-    for (std::string& argument : command) arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
-
-    int outputFds[2], errorFds[2];
-    if (pipe2(outputFds, O_CLOEXEC) != 0 || pipe2(errorFds, O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outputFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errorFds[1], STDERR_FILENO);
-    const int failed = posix_spawnp(&pid_, arguments[0], &actions, nullptr, arguments.data(),
-                                    environmentPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(outputFds[1]);
-    close(errorFds[1]);
-    outputPipe_ = outputFds[0];
-    errorPipe_ = errorFds[0];
+    // The pipes close themselves if anything below throws; on success their read ends move here.
+    Pipe output, errors;
+    pid_ = spawn(options.command, {}, output.writeEnd, errors.writeEnd, &environment);
+    std::swap(outputPipe_, output.readEnd);
+    std::swap(errorPipe_, errors.readEnd);
     fcntl(outputPipe_, F_SETFL, O_NONBLOCK);
     fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
-    if (failed != 0) throw std::runtime_error("cannot start " + command.front());
 }
 
 FountainProcess::~FountainProcess() {

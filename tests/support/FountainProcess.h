@@ -21,6 +21,7 @@ public:
     FountainProcess(const FountainProcess&) = delete;
     FountainProcess& operator=(const FountainProcess&) = delete;
 
+    pid_t pid() const { return pid_; }
     bool isRunning();
     // The exit status once the program has ended by itself within `timeout`; -1 for a signal.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));

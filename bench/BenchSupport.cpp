@@ -1,0 +1,35 @@
+#include "BenchSupport.h"
+
+#include <GL/gl.h>
+
+#include "ofAppGlutWindow.h"
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
+#include "ofKitState.h"
+#include "ofMath.h"
+#include "ofWindowMode.h"
+
+ParticleEmitter restingEmitter(int64_t count) {
+    ofSeedRandom(1);
+    ParticleEmitter emitter(ofxVec2f(640, 710), 0, 3, 6, -90, 20);
+    for (int64_t i = 0; i < count; ++i) {
+        emitter.particles.emplace_back(ofxVec2f(ofRandom(0, 1280), ofRandom(0, 720)), ofxVec2f(),
+                                       ofRandom(3, 6));
+    }
+    return emitter;
+}
+
+void setWindowSize() {
+    ofLoop().width = 1280;
+    ofLoop().height = 720;
+}
+
+void withWindow() {
+    static ofAppGlutWindow window;
+    static bool isOpen = false;
+    if (isOpen) return;
+    ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
+    isOpen = true;
+    glViewport(0, 0, 1280, 720);
+    ofSetupScreen(1280, 720);
+}
