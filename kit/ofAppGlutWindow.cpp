@@ -16,8 +16,16 @@ namespace {
 
 class GlutWindowSystem : public ofWindowSystem {
 public:
+    // The position as glutPositionWindow takes it. On Windows freeglut reports the drawable
+    // area's corner but moves the frame's, so a window put back where it was reported would
+    // creep by its border and caption at every return from full screen.
+#ifdef _WIN32
+    int windowX() override { return glutGet(GLUT_WINDOW_X) - glutGet(GLUT_WINDOW_BORDER_WIDTH); }
+    int windowY() override { return glutGet(GLUT_WINDOW_Y) - glutGet(GLUT_WINDOW_BORDER_HEIGHT); }
+#else
     int windowX() override { return glutGet(GLUT_WINDOW_X); }
     int windowY() override { return glutGet(GLUT_WINDOW_Y); }
+#endif
     void enterFullscreen() override { glutFullScreen(); }
     void reshape(int width, int height) override { glutReshapeWindow(width, height); }
     void moveTo(int x, int y) override { glutPositionWindow(x, y); }
@@ -47,7 +55,7 @@ void onProcessExit() { ofInputProcessExiting(); }
 
 void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     // freeglut's own message for a missing display names neither the cause nor the cure.
-    if (const std::string problem = ofDisplayProblem(); !problem.empty()) {
+    if (const std::string problem = ofPrepareDisplay(); !problem.empty()) {
         std::fprintf(stderr, "fountain: %s\n", problem.c_str());
         std::exit(1);
     }

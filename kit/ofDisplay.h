@@ -2,6 +2,6 @@
 
 #include <string>
 
-// Why no window can be opened, in a sentence for the user, or empty when the platform's
-// display is there to open windows on.
-std::string ofDisplayProblem();
+// Readies the platform's display for the window library; returns why no window can be opened
+// there, in a sentence for the user, or empty when windows can be opened.
+std::string ofPrepareDisplay();

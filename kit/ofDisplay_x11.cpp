@@ -4,7 +4,7 @@
 
 #include "ofDisplay.h"
 
-std::string ofDisplayProblem() {
+std::string ofPrepareDisplay() {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') {
         return "no X display: DISPLAY is not set; it must name a running X server (run the "

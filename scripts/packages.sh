@@ -30,8 +30,14 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES="g++ cmake make libx11-dev freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
 # What the tests and benchmarks need on top: an X server and a window manager, XTest to drive
-# them, DAMAGE to watch them, GoogleTest, Google Benchmark, valgrind.
-TEST_PACKAGES="xvfb openbox libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind"
+# them, DAMAGE to watch them, GoogleTest, Google Benchmark, valgrind, and the C library's debug
+# symbols, without which valgrind reports the dynamic loader's own string reads as errors.
+TEST_PACKAGES="xvfb openbox libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
 # What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
 # the binary.
 PACKAGE_PACKAGES="dpkg-dev file"
+# What the Windows build needs: the mingw-w64 cross-compiler, and apt's source download
+# (dpkg-dev unpacks it) for freeglut; GoogleTest's sources for the unit tests.
+WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest"
+# What running the Windows build's tests needs: Wine (its 64-bit loader; no 32-bit part).
+WINE_PACKAGES="wine wine64"

@@ -1,18 +1,26 @@
 #!/bin/sh
-# Builds everything and runs every test: unit, render and end-to-end, the last two on a private
-# Xvfb that the test run starts and stops itself. The suite runs twice: in the normal build and
-# in one with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails it.
+# Builds everything and runs every test: unit, render and end-to-end, the last two on private
+# Xvfbs that the test run starts and stops itself. The suite runs twice: in the normal build and
+# in one with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails it. The
+# normal build's run also takes the Windows build's unit tests and end-to-end cases under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES $WINDOWS_PACKAGES $WINE_PACKAGES
 jobs=$(nproc)
+echo "== build-windows"
+scripts/build-windows.sh --tests
 for build in build build-sanitizers; do
     sanitizers=OFF
-    [ "$build" = build-sanitizers ] && sanitizers=ON
+    windows=$PWD/build-windows
+    if [ "$build" = build-sanitizers ]; then
+        sanitizers=ON
+        windows=""
+    fi
     echo "== $build"
-    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON -DFOUNTAIN_SANITIZERS=$sanitizers >/dev/null
+    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON \
+        -DFOUNTAIN_SANITIZERS=$sanitizers -DFOUNTAIN_WINDOWS_BUILD="$windows" >/dev/null
     cmake --build "$build" -j"$jobs"
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 done

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Colors.h"
 #include "FountainProcess.h"
@@ -37,11 +38,22 @@ class FountainTest : public testing::Test {
 protected:
     // Starts the program and waits for its window to appear.
     void SetUp() override {
-        ASSERT_TRUE(x.topLevelWindows().empty()) << "a window was left over from another test";
+        ASSERT_TRUE(programWindows().empty()) << "a window was left over from another test";
         fountain.emplace(options());
-        ASSERT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }, startTimeout()))
+        ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); }, startTimeout()))
             << "no window appeared; stderr: " << fountain->errors();
-        window = x.topLevelWindows().front();
+        window = programWindows().front();
+    }
+
+    // The mapped top-level windows bigger than a pixel: a program's own, not the 1-pixel
+    // helper windows Wine keeps on the screen.
+    std::vector<XWindow> programWindows() {
+        std::vector<XWindow> found;
+        for (XWindow candidate : x.topLevelWindows()) {
+            const XSession::Geometry where = x.geometry(candidate);
+            if (where.width > 1 || where.height > 1) found.push_back(candidate);
+        }
+        return found;
     }
 
     virtual FountainProcess::Options options() { return {}; }
@@ -55,7 +67,7 @@ protected:
 
     void TearDown() override {
         fountain.reset();
-        waitUntil([&] { return x.topLevelWindows().empty(); });
+        waitUntil([&] { return programWindows().empty(); });
     }
 
     bool hasGeometry(const XSession::Geometry& expected) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -13,6 +14,16 @@
 #include "Spawn.h"
 
 extern char** environ;
+
+std::vector<std::string> fountainCommand() {
+    std::vector<std::string> command;
+    if (const char* launcher = std::getenv("FOUNTAIN_LAUNCHER"); launcher && *launcher) {
+        command.push_back(launcher);
+    }
+    const char* program = std::getenv("FOUNTAIN_PROGRAM");
+    command.push_back(program && *program ? program : FOUNTAIN_EXECUTABLE);
+    return command;
+}
 
 FountainProcess::FountainProcess(const Options& options) {
     std::vector<std::string> environment;

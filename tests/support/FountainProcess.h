@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+// The command that starts the program under test: the fountain built beside the tests, or
+// the one FOUNTAIN_PROGRAM names, started through FOUNTAIN_LAUNCHER when that is set (the
+// Windows build runs through Wine's loader this way).
+std::vector<std::string> fountainCommand();
+
 // The real fountain binary (or a command that wraps it), started with the test's environment
 // and its stdout and stderr captured.
 class FountainProcess {
 public:
     struct Options {
-        std::vector<std::string> command = {FOUNTAIN_EXECUTABLE};
+        std::vector<std::string> command = fountainCommand();
         std::vector<std::string> unsetVariables;  // names taken out of the environment
     };
     FountainProcess() : FountainProcess(Options{}) {}

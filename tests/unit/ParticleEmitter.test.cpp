@@ -1,11 +1,14 @@
 #include "ParticleEmitter.h"
 
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <ios>
+#include <optional>
 #include <vector>
 
 #include "RandomSeeds.h"
@@ -29,7 +32,19 @@ int drawsTaken(const std::vector<int>& sequence) {
 
 const std::vector<int> kSeedOneSequence = {41, 18467, 6334, 26500, 19169, 15724, 11478};
 
-double degrees(const ofxVec2f& v) { return std::atan2(v.y, v.x) * 180.0 / M_PI; }
+double degrees(const ofxVec2f& v) {
+    constexpr double kPi = 3.14159265358979323846;
+    return std::atan2(v.y, v.x) * 180.0 / kPi;
+}
+
+// Bytes of heap in use, where the C library tells (glibc does; Windows' runtime does not).
+std::optional<size_t> heapInUse() {
+#ifdef __GLIBC__
+    return mallinfo2().uordblks;
+#else
+    return std::nullopt;
+#endif
+}
 
 class ParticleEmitterTest : public testing::Test {
 protected:
@@ -197,7 +212,7 @@ TEST_F(ParticleEmitterTest, CountLevelsOffWithEveryParticleLeavingThroughTheTop)
 TEST_F(ParticleEmitterTest, AMillionUpdatesStayInTheBandWithoutGrowingTheHeap) {
     ParticleEmitter emitter = fountain();
     for (int frame = 0; frame < 1000; ++frame) emitter.update();
-    const size_t heapWhenLevelled = mallinfo2().uordblks;
+    const std::optional<size_t> heapWhenLevelled = heapInUse();
     int lowest = 1 << 30, highest = 0;
     for (int frame = 0; frame < 1000000; ++frame) {
         emitter.update();
@@ -208,8 +223,9 @@ TEST_F(ParticleEmitterTest, AMillionUpdatesStayInTheBandWithoutGrowingTheHeap) {
     EXPECT_GT(lowest, 400);
     EXPECT_LT(highest, 620);
     // Nodes come and go; the heap in use can only differ by the particles in flight.
+    if (!heapWhenLevelled) return;
     const double nodeBytes = sizeof(Particle) + 2 * sizeof(void*);
-    EXPECT_LT(std::abs(double(mallinfo2().uordblks) - double(heapWhenLevelled)),
+    EXPECT_LT(std::abs(double(*heapInUse()) - double(*heapWhenLevelled)),
               (highest - lowest + 1) * (nodeBytes + 16));
 }
 
