@@ -5,7 +5,6 @@
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
-#include "ofKitState.h"
 #include "ofMath.h"
 #include "ofWindowMode.h"
 
@@ -17,11 +16,6 @@ ParticleEmitter restingEmitter(int64_t count) {
                                        ofRandom(3, 6));
     }
     return emitter;
-}
-
-void setWindowSize() {
-    ofLoop().width = 1280;
-    ofLoop().height = 720;
 }
 
 void withWindow() {

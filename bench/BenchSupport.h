@@ -9,9 +9,6 @@
 // every update keeps them all: the cull test and the move run for each one.
 ParticleEmitter restingEmitter(int64_t count);
 
-// Sets the size the kit reports to 1280 × 720 without a window.
-void setWindowSize();
-
 // Opens the kit's real 1280 × 720 window under the current X display, once, with the screen
 // set up. The GL benchmarks wait for the renderer (glFinish), so the software rasteriser's
 // time is counted.

@@ -7,12 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "WindowSize.h"
 #include "ofGraphics.h"
 
 namespace {
 
 void BM_EmitterUpdate(benchmark::State& state) {
-    setWindowSize();
+    setWindowSize(1280, 720);
     ParticleEmitter emitter = restingEmitter(state.range(0));
     for (auto _ : state) emitter.update();
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -21,7 +22,7 @@ void BM_EmitterUpdate(benchmark::State& state) {
 BENCHMARK(BM_EmitterUpdate)->RangeMultiplier(10)->Range(100, 1000000)->Complexity(benchmark::oN);
 
 void BM_EmitterLaunch(benchmark::State& state) {
-    setWindowSize();
+    setWindowSize(1280, 720);
     // Launches `range` particles a update into an emitter that culls them all again next time:
     // the spawn point lies outside the window.
     ParticleEmitter emitter(ofxVec2f(-1, -1), static_cast<int>(state.range(0)), 3, 6, -90, 20);

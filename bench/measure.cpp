@@ -6,6 +6,9 @@
 // memory at 10 and 20 seconds. Prints one table row per run and the medians.
 //
 //   build/bench/measure [runs]
+//
+// FOUNTAIN_PROGRAM and FOUNTAIN_LAUNCHER measure another build of the fountain in its place,
+// such as the Windows one under Wine (README); the floors stay native.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FountainProcess.h"
@@ -60,9 +64,10 @@ double residentMegabytes(pid_t pid) {
 }
 
 struct Program {
-    Program(const char* name, const char* path) : name(name), path(path) {}
+    Program(const char* name, std::vector<std::string> command)
+        : name(name), command(std::move(command)) {}
     const char* name;
-    const char* path;
+    std::vector<std::string> command;
     std::unique_ptr<FountainProcess> process;
     Window window = 0;
     Damage damage = 0;
@@ -110,13 +115,15 @@ public:
             Program& program = programs[i];
             program.started = Clock::now();
             FountainProcess::Options options;
-            options.command = {program.path};
+            options.command = program.command;
             program.process = std::make_unique<FountainProcess>(options);
             while (!program.window) {
                 XEvent event;
                 XNextEvent(x_, &event);
+                // Wine's 1-pixel helper windows are not the program's.
                 if (event.type == CreateNotify &&
-                    event.xcreatewindow.parent == DefaultRootWindow(x_)) {
+                    event.xcreatewindow.parent == DefaultRootWindow(x_) &&
+                    (event.xcreatewindow.width > 1 || event.xcreatewindow.height > 1)) {
                     program.window = event.xcreatewindow.window;
                     program.damage = XDamageCreate(x_, program.window, XDamageReportNonEmpty);
                 }
@@ -184,10 +191,10 @@ Run measureOnce(bool isSideBySide) {
     DamageWatch watch(xvfb.display());
     std::vector<Program> programs;
     programs.reserve(3);
-    programs.emplace_back("fountain", FOUNTAIN_EXECUTABLE);
+    programs.emplace_back("fountain", fountainCommand());
     if (isSideBySide) {
-        programs.emplace_back("floor_clear", FLOOR_CLEAR_EXECUTABLE);
-        programs.emplace_back("floor_scene", FLOOR_SCENE_EXECUTABLE);
+        programs.emplace_back("floor_clear", std::vector<std::string>{FLOOR_CLEAR_EXECUTABLE});
+        programs.emplace_back("floor_scene", std::vector<std::string>{FLOOR_SCENE_EXECUTABLE});
     }
     watch.start(programs);
 

@@ -135,9 +135,10 @@ protected:
         FountainTest::SetUp();
     }
     FountainProcess::Options options() override {
-        return {{"valgrind", "--error-exitcode=99", "--track-origins=yes", "--log-file=" + logPath,
-                 FOUNTAIN_EXECUTABLE},
-                {}};
+        return {
+            {"valgrind", "--error-exitcode=99", "--track-origins=yes",
+             "--suppressions=" VALGRIND_SUPPRESSIONS, "--log-file=" + logPath, FOUNTAIN_EXECUTABLE},
+            {}};
     }
     std::chrono::milliseconds startTimeout() override { return std::chrono::seconds(60); }
     const std::string logPath = testing::TempDir() + "fountain-valgrind.log";
