@@ -20,10 +20,13 @@ void ofApplyPendingWindowMode(ofLoopValues& loop, ofWindowSystem& windows) {
         loop.windowedX = windows.windowX();
         loop.windowedY = windows.windowY();
         windows.enterFullscreen();
-    } else {
+    } else if (loop.frameCount > 0) {
         windows.reshape(loop.windowedWidth, loop.windowedHeight);
-        // The very first step only confirms the created size; there is no position to go back to.
-        if (loop.frameCount > 0) windows.moveTo(loop.windowedX, loop.windowedY);
+        windows.moveTo(loop.windowedX, loop.windowedY);
     }
+    // The very first step finds the window as it was created, at the windowed size, with no
+    // position to go back to: there is nothing to carry out. Asking for the size again would
+    // not be harmless, since the window system applies the request a pass later and would undo
+    // a resize the user made in between.
     loop.isModeChangePending = false;
 }

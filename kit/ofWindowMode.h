@@ -10,6 +10,6 @@ enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1, OF_GAME_MODE = 2 };
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen);
 
 // Carries out a pending mode change at the start of a display step: full screen remembers the
-// window's position first; windowed restores the size read at creation and, once a frame has
-// been shown, the remembered position.
+// window's position first; windowed restores the size read at creation and the remembered
+// position. The change pending from creation leaves a windowed window as it is.
 void ofApplyPendingWindowMode(ofLoopValues& loop, ofWindowSystem& windows);

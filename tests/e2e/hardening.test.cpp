@@ -45,6 +45,16 @@ TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
     expectQuietExitWithStatusZero(*fountain);
 }
 
+TEST_F(FountainTest, AResizeAsSoonAsTheWindowAppearsIsKept) {
+    // The window is resized before, or just after, the first frame: nothing the program does
+    // at start-up may put the old size back.
+    x.resize(window, 1280, 25);
+    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).height == 25; }));
+    EXPECT_FALSE(
+        waitUntil([&] { return x.geometry(window).height != 25; }, std::chrono::milliseconds(500)))
+        << x.geometry(window);
+}
+
 TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
     x.moveTo(window, 20, 20);
     // Each step shrinks the window across a line's start point, so the frame left over from

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "FakePlatform.h"
+#include "ofAppRunner.h"
 #include "ofFrameLoop.h"
 
 namespace {
@@ -87,10 +88,14 @@ TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
     ofInputWindowSize(800, 600);
     EXPECT_EQ(takeCalls(), Calls({"resized 800x600"}));
     ofInputDisplay();
-    EXPECT_EQ(takeCalls(), Calls({"reshape 1280x720", "viewport 800x600", "clear", "screen 800x600",
-                                  "draw", "swap"}));
+    EXPECT_EQ(takeCalls(), Calls({"viewport 800x600", "clear", "screen 800x600", "draw", "swap"}));
     EXPECT_EQ(ofLoop().frameCount, 1);
     EXPECT_EQ(ofLoop().framesSinceResize, 1);
+    ofSetFullscreen(true);
+    ofInputDisplay();
+    EXPECT_EQ(takeCalls(),
+              Calls({"fullscreen", "viewport 800x600", "clear", "screen 800x600", "draw", "swap"}))
+        << "a pending mode change comes first";
 
     ofInputWindowSize(1280, 0);
     ofInputDisplay();
@@ -98,7 +103,7 @@ TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
                                   "draw", "swap"}))
         << "a height of 0 gets a viewport 1 pixel high";
     EXPECT_EQ(ofLoop().framesSinceResize, 1);
-    EXPECT_EQ(ofLoop().frameCount, 2);
+    EXPECT_EQ(ofLoop().frameCount, 3);
 }
 
 TEST_F(ofWindowEventsTest, TheFigureMeasuresTheFrameUpToItsSwapAndShowsNextFrame) {

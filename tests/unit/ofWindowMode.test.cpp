@@ -25,8 +25,12 @@ protected:
     FakeWindowSystem windows{calls};
 };
 
-TEST_F(ofWindowModeTest, FirstFrameConfirmsTheCreatedSizeWithoutMoving) {
-    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720"}));
+TEST_F(ofWindowModeTest, FirstFrameLeavesTheCreatedWindowAsItIs) {
+    // A request for the size it already has would be carried out a pass later, over any resize
+    // made in between.
+    EXPECT_TRUE(loop.isModeChangePending);
+    EXPECT_EQ(displayStep(), Calls());
+    EXPECT_FALSE(loop.isModeChangePending);
     EXPECT_EQ(displayStep(), Calls());
 }
 
