@@ -15,6 +15,8 @@ mkdir -p "$dir/apt/lists/partial" "$dir/apt/cache/archives/partial"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $VERSION_CODENAME main" >"$dir/apt/sources.list"
 private="-o Dir::Etc::SourceList=$dir/apt/sources.list -o Dir::Etc::SourceParts=/dev/null
  -o Dir::State::Lists=$dir/apt/lists -o Dir::Cache=$dir/apt/cache -o Debug::NoLocking=1"
+# As root, apt would hand the download to its _apt user, who cannot write to these folders.
+[ "$(id -u)" -eq 0 ] && private="$private -o APT::Sandbox::User=root"
 # shellcheck disable=SC2086
 apt-get $private update -qq
 # apt-get source runs as the caller and unpacks in the current folder.

@@ -22,13 +22,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAULTS = [
     # The application
     ("background left grey", "app/testApp.cpp", "    ofBackground(0, 0, 0);\n", ""),
-    ("cap of 60", "app/testApp.cpp", "kFrameRateCap = 30;", "kFrameRateCap = 60;"),
+    ("cap of 60", "app/FountainConstants.h", "kFrameRateCap = 30;", "kFrameRateCap = 60;"),
     ("no vertical sync", "app/testApp.cpp", "    ofSetVerticalSync(true);\n", ""),
-    ("spawn 20 above the bottom", "app/testApp.cpp", "kSpawnHeightAboveBottom = 10;",
+    ("spawn 20 above the bottom", "app/FountainConstants.h", "kSpawnHeightAboveBottom = 10;",
      "kSpawnHeightAboveBottom = 20;"),
-    ("rate 4", "app/testApp.cpp", "kParticlesPerUpdate = 3;", "kParticlesPerUpdate = 4;"),
+    ("rate 4", "app/FountainConstants.h", "kParticlesPerUpdate = 3;", "kParticlesPerUpdate = 4;"),
     ("only capital F", "app/testApp.cpp", "key == 'F' || key == 'f'", "key == 'F'"),
-    ("spread 10", "app/testApp.cpp", "kLaunchSpread = 20.0f;", "kLaunchSpread = 10.0f;"),
+    ("spread 10", "app/FountainConstants.h", "kLaunchSpread = 20.0f;", "kLaunchSpread = 10.0f;"),
     # The overlay
     ("overlay colour 0xFF0000", "app/StatusOverlay.cpp", "kTextColor = 0xFF0080;", "kTextColor = 0xFF0000;"),
     ("6 decimals", "app/StatusOverlay.cpp", "kFrameRateDecimals = 7;", "kFrameRateDecimals = 6;"),
