@@ -1,6 +1,9 @@
 #include "ofAppGlutWindow.h"
 
 #include <GL/freeglut.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +52,15 @@ void onMouseMove(int x, int y) { ofInputPointerMoved(x, y); }
 void onClose() { ofInputClose(); }
 // Registered right after glutInit, which registers freeglut's clean-up: exit handlers run in
 // reverse order, so this one runs first.
-void onProcessExit() { ofInputProcessExiting(); }
+void onProcessExit() {
+    ofInputProcessExiting();
+#ifdef __SANITIZE_ADDRESS__
+    // Look for leaks now, while the GL driver is loaded: freeglut's clean-up closes the display,
+    // Mesa unloads its driver, and what the driver never freed then shows as leaks of a module
+    // that is no longer there.
+    __lsan_do_leak_check();
+#endif
+}
 
 }  // namespace
 

@@ -104,24 +104,36 @@ TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(readOverlay().second, "Particles: 3");
 }
 
+// A display name no X server on this machine answers to: other test runs start servers of
+// their own, on numbers they pick, so a fixed number may well be taken.
+std::string unusedDisplay() {
+    for (int number = 4000;; ++number) {
+        const std::string name = ":" + std::to_string(number);
+        XSession::Display* display = XSession::tryOpen(name);
+        if (display == nullptr) return name;
+        XSession::close(display);
+    }
+}
+
 TEST(FountainWithoutDisplayTest, EndsAtOnceSayingWhichDisplayAndWhatToDo) {
     struct Case {
-        const char* display;  // nullptr: DISPLAY unset
-        const char* says;
+        std::optional<std::string> display;  // nullopt: DISPLAY unset
+        std::string says;
     };
+    const std::string unused = unusedDisplay();
     const Case cases[] = {
-        {nullptr, "fountain: no X display: DISPLAY is not set; it must name a running X server"},
+        {std::nullopt,
+         "fountain: no X display: DISPLAY is not set; it must name a running X server"},
         {"", "fountain: no X display: DISPLAY is not set; it must name a running X server"},
-        {":99",
-         "fountain: cannot open the X display \":99\": DISPLAY must name a running X "
-         "server"},
+        {unused, "fountain: cannot open the X display \"" + unused +
+                     "\": DISPLAY must name a running X server"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "DISPLAY=" << (c.display ? c.display : "(unset)"));
+        SCOPED_TRACE(testing::Message() << "DISPLAY=" << c.display.value_or("(unset)"));
         FountainProcess::Options options;
         options.unsetVariables = {"DISPLAY"};
-        if (c.display != nullptr) {
-            options.command = {"env", std::string("DISPLAY=") + c.display, FOUNTAIN_EXECUTABLE};
+        if (c.display) {
+            options.command = {"env", "DISPLAY=" + *c.display, FOUNTAIN_EXECUTABLE};
         }
         FountainProcess fountain(options);
         const std::optional<int> status = fountain.waitForExit(std::chrono::seconds(10));

@@ -25,6 +25,9 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
+XSession::Display* XSession::tryOpen(const std::string& name) { return XOpenDisplay(name.c_str()); }
+void XSession::close(Display* display) { XCloseDisplay(display); }
+
 int XSession::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
 int XSession::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 

@@ -20,6 +20,11 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     _XDisplay* display() const { return display_; }
+
+    // A connection to the named display, or null when none answers there.
+    using Display = _XDisplay;
+    static Display* tryOpen(const std::string& name);
+    static void close(Display* display);
     int screenWidth() const;
     int screenHeight() const;
 
