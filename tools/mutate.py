@@ -155,6 +155,7 @@ def main():
         print("the unchanged tree does not build; see", log.name)
         return 2
     survivors = []
+    tried = 0
     for name, path, before, after in chosen:
         source = os.path.join(tree, path)
         original = open(source).read()
@@ -165,6 +166,7 @@ def main():
             continue
         else:
             open(source, "w").write(original.replace(before, after))
+        tried += 1
         log.write(f"\n===== {name}\n")
         log.flush()
         built = run(f"cmake --build {build} -j2", work, log) == 0
@@ -175,7 +177,7 @@ def main():
               flush=True)
         if not caught:
             survivors.append(name)
-    print(f"\n{len(chosen) - len(survivors)} of {len(chosen)} faults caught; log in {log.name}")
+    print(f"\n{tried - len(survivors)} of {tried} faults caught; log in {log.name}")
     for name in survivors:
         print("  not caught:", name)
     return 1 if survivors else 0
