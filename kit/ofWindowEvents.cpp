@@ -18,15 +18,6 @@ int elapsedMillis() {
     return ofMillisBetween(kit.elapsedTimeBase, kit.clock->tickCountMillis());
 }
 
-void keyPressed(int key) {
-    ofBaseApp& app = *ofKit().app;
-    app.keyPressed(key);
-    // The key hook sees Escape first; the app cannot keep the process alive.
-    if (key == OF_KEY_ESC) std::exit(0);
-}
-
-void keyReleased(int key) { ofKit().app->keyReleased(key); }
-
 void setPointer(int x, int y) {
     ofBaseApp& app = *ofKit().app;
     app.mouseX = x;
@@ -81,13 +72,21 @@ void ofInputWindowSize(int width, int height) {
 
 void ofInputCharacterKey(unsigned char character, bool isDown) {
     const int key = ofCharacterKey(character);
-    isDown ? keyPressed(key) : keyReleased(key);
+    ofBaseApp& app = *ofKit().app;
+    if (!isDown) {
+        app.keyReleased(key);
+        return;
+    }
+    app.keyPressed(key);
+    // The key hook sees Escape first; the app cannot keep the process alive.
+    if (key == OF_KEY_ESC) std::exit(0);
 }
 
 void ofInputSpecialKey(int windowSystemCode, bool isDown) {
     // No quit test here: a special code never means Escape, even one whose low bits are 27.
     const int key = ofSpecialKey(windowSystemCode);
-    isDown ? ofKit().app->keyPressed(key) : keyReleased(key);
+    ofBaseApp& app = *ofKit().app;
+    isDown ? app.keyPressed(key) : app.keyReleased(key);
 }
 
 void ofInputPointerButton(int button, bool isDown, int x, int y) {

@@ -130,29 +130,28 @@ void XSession::releaseButton(unsigned button) {
     sync();
 }
 
-void XSession::sendDeleteWindow(XWindow window) {
+void XSession::sendClientMessage(XWindow target, XWindow window, const char* type, long first,
+                                 long second, long mask) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display_, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    XSendEvent(display_, target, False, mask, &event);
     sync();
 }
 
+void XSession::sendDeleteWindow(XWindow window) {
+    const auto deleteWindow = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    sendClientMessage(window, window, "WM_PROTOCOLS", deleteWindow, CurrentTime, NoEventMask);
+}
+
 void XSession::closeThroughWindowManager(XWindow window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // on behalf of a user, as a click on the close box
-    XSendEvent(display_, DefaultRootWindow(display_), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    sync();
+    // Source 2: on behalf of a user, as a click on the close box.
+    sendClientMessage(DefaultRootWindow(display_), window, "_NET_CLOSE_WINDOW", CurrentTime, 2,
+                      SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 void XSession::resize(XWindow window, int width, int height) {

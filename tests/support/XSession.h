@@ -68,6 +68,10 @@ public:
     void sync();
 
 private:
+    // Sends a 32-bit client message of `type` about `window` to `target`, with two data words.
+    void sendClientMessage(XWindow target, XWindow window, const char* type, long first,
+                           long second, long mask);
+
     _XDisplay* display_;
 };
 
