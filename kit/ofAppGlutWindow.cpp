@@ -5,6 +5,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +30,10 @@ public:
     int windowX() override { return glutGet(GLUT_WINDOW_X); }
     int windowY() override { return glutGet(GLUT_WINDOW_Y); }
 #endif
-    void enterFullscreen() override { glutFullScreen(); }
+    void enterFullscreen() override {
+        glutFullScreen();
+        if (ofFullscreenNeedsMoveToCorner()) glutPositionWindow(0, 0);
+    }
     void reshape(int width, int height) override { glutReshapeWindow(width, height); }
     void moveTo(int x, int y) override { glutPositionWindow(x, y); }
     void swapBuffers() override { glutSwapBuffers(); }
@@ -37,7 +41,11 @@ public:
 };
 
 void onDisplay() { ofInputDisplay(); }
-void onIdle() { ofInputIdle(); }
+void onIdle() {
+    // freeglut takes no notice when anyone but itself destroys its window.
+    if (ofIsWindowDestroyed()) ofInputClose();
+    ofInputIdle();
+}
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
 void onKeyDown(unsigned char character, int, int) { ofInputCharacterKey(character, true); }
 void onKeyUp(unsigned char character, int, int) { ofInputCharacterKey(character, false); }
@@ -62,17 +70,30 @@ void onProcessExit() {
 #endif
 }
 
+// freeglut's own messages for a display it cannot use are not the program's, and it would
+// carry on after the handler returned. Leave without the exit handlers: their clean-up would
+// meet the server's refusals still on their way (a refused context arrives as an X error) and
+// print them.
+void onWindowSystemFault(const char* format, va_list arguments) {
+    char message[512];
+    std::vsnprintf(message, sizeof message, format, arguments);
+    std::fprintf(stderr, "fountain: %s\n", ofDescribeWindowSystemFault(message).c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     // freeglut's own message for a missing display names neither the cause nor the cure.
-    if (const std::string problem = ofPrepareDisplay(); !problem.empty()) {
+    if (const std::string problem = ofOpenDisplay(); !problem.empty()) {
         std::fprintf(stderr, "fountain: %s\n", problem.c_str());
         std::exit(1);
     }
     static char programName[] = "fountain";
     static char* arguments[] = {programName, nullptr};
     int argumentCount = 1;
+    glutInitErrorFunc(onWindowSystemFault);
     glutInit(&argumentCount, arguments);
     std::atexit(onProcessExit);
 
@@ -92,6 +113,7 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
 
     glutInitWindowSize(width, height);
     glutCreateWindow("");
+    ofWatchWindow();
     ofSetupGraphicDefaults();
 
     loop.windowedWidth = loop.width = glutGet(GLUT_WINDOW_WIDTH);

@@ -29,10 +29,11 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES="g++ cmake make libx11-dev freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
-# What the tests and benchmarks need on top: an X server and a window manager, XTest to drive
-# them, DAMAGE to watch them, GoogleTest, Google Benchmark, valgrind, and the C library's debug
-# symbols, without which valgrind reports the dynamic loader's own string reads as errors.
-TEST_PACKAGES="xvfb openbox libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
+# What the tests and benchmarks need on top: an X server, three window managers and xprop to
+# see them ready, XTest to drive them, DAMAGE to watch them, GoogleTest, Google Benchmark,
+# valgrind, and the C library's debug symbols, without which valgrind reports the dynamic
+# loader's own string reads as errors.
+TEST_PACKAGES="xvfb x11-utils openbox fluxbox icewm libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
 # What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
 # the binary.
 PACKAGE_PACKAGES="dpkg-dev file"

@@ -4,9 +4,12 @@
 // and an X client to drive and watch it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -74,18 +77,44 @@ protected:
         return waitUntil([&] { return x.geometry(window) == expected; }, std::chrono::seconds(5));
     }
 
-    // Full screen means the screen's size; where the window system puts the drawable (with no
-    // window manager, freeglut leaves it a pixel off the corner) is its own business.
-    bool isFullScreen() {
-        return waitUntil(
-            [&] {
-                const auto where = x.geometry(window);
-                return where.width == x.screenWidth() && where.height == x.screenHeight();
-            },
-            std::chrono::seconds(5));
+    // Full screen: the drawable area covers the whole screen from its top-left corner.
+    bool isFullScreen() { return hasGeometry({0, 0, x.screenWidth(), x.screenHeight()}); }
+
+    // Waits for `condition` as long as the program keeps making progress: fails only when
+    // `progress` (a reading of what the program shows) stands still for `stall`, or the
+    // program ends. A slow machine gets there later; a stuck program does not get there.
+    template <typename Reading>
+    bool waitWhileProgressing(const std::function<bool()>& condition,
+                              const std::function<Reading()>& progress,
+                              std::chrono::milliseconds stall = std::chrono::seconds(20)) {
+        Reading last = progress();
+        auto lastChange = std::chrono::steady_clock::now();
+        while (!condition()) {
+            if (!fountain->isRunning()) return false;
+            const Reading now = progress();
+            if (!(now == last)) {
+                last = now;
+                lastChange = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - lastChange > stall) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     XSession x;
     std::optional<FountainProcess> fountain;
     XWindow window = 0;
 };
+
+// The suites say which runs a case belongs to; the test list picks runs by suite, never by case.
+//   FountainTest     the program's behaviour: on the bare X server, and the Windows build under
+//                    Wine
+//   DesktopTest      the window's behaviour that every desktop must get right: also under each
+//                    window manager the test list starts
+//   X11DesktopTest   the same, for what only an X11 program meets (not under Wine)
+//   X11FountainTest  the Linux program's behaviour on the bare X server only
+class DesktopTest : public FountainTest {};
+class X11DesktopTest : public FountainTest {};
+class X11FountainTest : public FountainTest {};

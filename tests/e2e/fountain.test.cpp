@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST_F(FountainTest, OpensAnUntitled1280By720Window) {
+TEST_F(DesktopTest, OpensAnUntitled1280By720Window) {
     EXPECT_TRUE(waitUntil([&] {
         const auto where = x.geometry(window);
         return where.width == 1280 && where.height == 720;
@@ -37,7 +37,7 @@ TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
     EXPECT_GT(black, shot.width * shot.height * 9 / 10) << "the background is black";
 }
 
-TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
+TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
     ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
     // Somewhere of the user's choosing first; with a window manager the frame goes there.
     const XSession::Geometry placed = x.geometry(window);
@@ -45,14 +45,15 @@ TEST_F(FountainTest, FTogglesFullScreenAndBackToTheWindowItWas) {
     ASSERT_TRUE(waitUntil([&] { return !(x.geometry(window) == placed); }));
     const XSession::Geometry windowed = x.geometry(window);
 
-    x.tapKey(window, XK_F);
-    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_F);
-    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window);
+    // Three round trips, with either letter: a window that creeps by a few pixels each time
+    // is caught by the second.
+    for (unsigned long key : {XK_F, XK_f, XK_F}) {
+        SCOPED_TRACE(testing::Message() << "round trip with " << (key == XK_f ? "f" : "F"));
+        x.tapKey(window, key);
+        EXPECT_TRUE(isFullScreen()) << x.geometry(window);
+        x.tapKey(window, key);
+        EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window) << ", was " << windowed;
+    }
     EXPECT_TRUE(fountain->isRunning());
 }
 
@@ -75,25 +76,40 @@ TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     EXPECT_TRUE(fountain->isRunning());
 }
 
-TEST_F(FountainTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
+TEST_F(DesktopTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
     x.tapKey(window, XK_Escape);
     expectQuietExitWithStatusZero(*fountain);
 }
 
-TEST_F(FountainTest, CloseMessageEndsItWithStatusZeroAndNothingPrinted) {
+TEST_F(DesktopTest, CloseMessageEndsItWithStatusZeroAndNothingPrinted) {
     x.sendDeleteWindow(window);
     expectQuietExitWithStatusZero(*fountain);
 }
 
-TEST_F(FountainTest, ClosingThroughTheWindowManagerEndsItWithStatusZeroAndNothingPrinted) {
+TEST_F(DesktopTest, ClosingThroughTheWindowManagerEndsItWithStatusZeroAndNothingPrinted) {
     if (!x.hasWindowManager()) GTEST_SKIP() << "no window manager on this X server";
     x.closeThroughWindowManager(window);
     expectQuietExitWithStatusZero(*fountain);
 }
 
-TEST_F(FountainTest, OverlayShowsThePacedRateAndALevelledCount) {
+TEST_F(X11DesktopTest, DestroyedFromOutsideEndsItWithStatusZeroAndNothingPrinted) {
+    // The destruction races the program's own drawing into the window, so try it often.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+        if (attempt > 0) {
+            ASSERT_TRUE(waitUntil([&] { return programWindows().empty(); }));
+            fountain.emplace(options());
+            ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); }, startTimeout()));
+            window = programWindows().front();
+        }
+        x.destroyWindow(window);
+        expectQuietExitWithStatusZero(*fountain);
+    }
+}
+
+TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
     // Three launches a frame, each living about 170 frames (710 pixels at 3 to 6 a frame): the
-    // count climbs for about 8 s and then hovers near 500.
+    // count climbs for about 170 frames and then hovers near 500, however fast frames come.
     constexpr int kLevelled = 450;
     std::string rate, count;
     XSession::Image shot;
@@ -102,19 +118,19 @@ TEST_F(FountainTest, OverlayShowsThePacedRateAndALevelledCount) {
         rate = readText(shot, kOverlayColor, 10, 20);
         count = readText(shot, kOverlayColor, 10, 30);
     };
-    const bool levelled = waitUntil(
+    const bool levelled = waitWhileProgressing<std::string>(
         [&] {
             read();
             return particleCount(count).value_or(0) >= kLevelled;
         },
-        std::chrono::seconds(40));
+        [&] { return count; });
     if (const char* path = std::getenv("FOUNTAIN_SCREENSHOT")) writePpm(shot, path);
     ASSERT_TRUE(levelled) << "last read: \"" << rate << "\", \"" << count << "\"";
 
+    // The figure's value depends on how fast this machine runs; the rule that makes it is
+    // the unit tests' business, the pace the benchmark's.
     EXPECT_THAT(rate, testing::MatchesRegex("FPS: [0-9]+\\.[0-9]{7}"));
-    // Paced to 33 ms a pass, so about 30.3; the figure averages 1/Δ, so jittery intervals on a
-    // loaded machine pull it up a few frames a second (50 and 16 ms alternating read as 41).
-    EXPECT_NEAR(std::stod(rate.substr(5)), 30.3, 10) << rate;
+    EXPECT_GT(std::stod(rate.substr(5)), 0) << rate;
     // Everything in the overlay's colour is the two lines' ink.
     PixelSet ink = textInk(rate, 10, 20);
     const PixelSet second = textInk(count, 10, 30);

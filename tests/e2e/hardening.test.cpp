@@ -45,7 +45,7 @@ TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
     expectQuietExitWithStatusZero(*fountain);
 }
 
-TEST_F(FountainTest, AResizeAsSoonAsTheWindowAppearsIsKept) {
+TEST_F(X11FountainTest, AResizeAsSoonAsTheWindowAppearsIsKept) {
     // The window is resized before, or just after, the first frame: nothing the program does
     // at start-up may put the old size back.
     x.resize(window, 1280, 25);
@@ -167,8 +167,14 @@ protected:
 };
 
 TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {
-    EXPECT_TRUE(waitUntil([&] { return particleCount(readOverlay().second).value_or(0) >= 60; },
-                          std::chrono::seconds(60)));
+    // Twenty frames under memcheck; slow, but every frame counts up.
+    std::string count;
+    EXPECT_TRUE(waitWhileProgressing<std::string>(
+        [&] {
+            count = readOverlay().second;
+            return particleCount(count).value_or(0) >= 60;
+        },
+        [&] { return count; }, std::chrono::seconds(60)));
     x.tapKey(window, XK_F);
     EXPECT_TRUE(isFullScreen());
     x.tapKey(window, XK_F);

@@ -18,7 +18,10 @@ namespace {
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+XSession::XSession() : XSession(std::string()) {}
+
+XSession::XSession(const std::string& displayName)
+    : display_(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())) {
     if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
     XSetErrorHandler(ignoreError);
 }
@@ -152,6 +155,11 @@ void XSession::closeThroughWindowManager(XWindow window) {
     // Source 2: on behalf of a user, as a click on the close box.
     sendClientMessage(DefaultRootWindow(display_), window, "_NET_CLOSE_WINDOW", CurrentTime, 2,
                       SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
+void XSession::destroyWindow(XWindow window) {
+    XDestroyWindow(display_, window);
+    sync();
 }
 
 void XSession::resize(XWindow window, int width, int height) {

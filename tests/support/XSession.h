@@ -15,6 +15,7 @@ using XWindow = unsigned long;  // an X window id
 class XSession {
 public:
     XSession();  // connects to $DISPLAY; throws when there is none
+    explicit XSession(const std::string& displayName);  // ":N"; throws when none answers
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -53,6 +54,8 @@ public:
     void sendDeleteWindow(XWindow window);
     // Asks the window manager to close the window, as a user clicking its close box does.
     void closeThroughWindowManager(XWindow window);
+    // Destroys the window from outside, as another program or a session manager may.
+    void destroyWindow(XWindow window);
     // Resizes or moves the window from outside, as a user dragging its frame would.
     void resize(XWindow window, int width, int height);
     void moveTo(XWindow window, int x, int y);

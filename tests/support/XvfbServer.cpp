@@ -1,5 +1,6 @@
 #include "XvfbServer.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,11 +10,19 @@
 
 #include "Spawn.h"
 
-XvfbServer::XvfbServer(const std::string& screen) : displayNumber_(std::make_unique<Pipe>()) {
+XvfbServer::XvfbServer(const std::string& screen, const std::vector<std::string>& options,
+                       const std::string& logFile)
+    : displayNumber_(std::make_unique<Pipe>()) {
     Pipe& displayNumber = *displayNumber_;
-    pid_ = spawn({"Xvfb", "-displayfd", std::to_string(displayNumber.writeEnd), "-screen", "0",
-                  screen, "-nolisten", "tcp"},
-                 {displayNumber.writeEnd});
+    std::vector<std::string> command = {
+        "Xvfb",      "-displayfd", std::to_string(displayNumber.writeEnd), "-screen", "0", screen,
+        "-nolisten", "tcp"};
+    command.insert(command.end(), options.begin(), options.end());
+    const int log = logFile.empty()
+                        ? -1
+                        : open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_ = spawn(command, {displayNumber.writeEnd}, -1, log);
+    if (log >= 0) close(log);
     displayNumber.closeWriteEnd();
     char number[16] = {};
     const ssize_t count = read(displayNumber.readEnd, number, sizeof number - 1);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Pipe;
 
@@ -12,8 +13,13 @@ struct Pipe;
 // started by their fixture instead.
 class XvfbServer {
 public:
-    explicit XvfbServer(const std::string& screen = "2560x1600x24");  // throws if it cannot start
-    ~XvfbServer();                                                    // stops the server
+    // Starts Xvfb with one screen and any further `options`, its messages going to `logFile`
+    // (nowhere when empty); throws if it cannot start. Like most X servers it resets
+    // whenever its last client leaves.
+    explicit XvfbServer(const std::string& screen = "2560x1600x24",
+                        const std::vector<std::string>& options = {},
+                        const std::string& logFile = "");
+    ~XvfbServer();  // stops the server
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 

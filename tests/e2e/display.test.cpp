@@ -1,0 +1,134 @@
+// The real program on X servers of its own: started as a fresh server's only client, losing
+// its server while it runs, and on servers that offer no OpenGL it can use.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FountainProcess.h"
+#include "XSession.h"
+#include "XvfbServer.h"
+
+namespace {
+
+// The program on `display`, with `variables` (NAME=VALUE) added to its environment.
+FountainProcess::Options on(const std::string& display,
+                            const std::vector<std::string>& variables = {}) {
+    FountainProcess::Options options;
+    options.command = {"env", "DISPLAY=" + display};
+    options.command.insert(options.command.end(), variables.begin(), variables.end());
+    const std::vector<std::string> program = fountainCommand();
+    options.command.insert(options.command.end(), program.begin(), program.end());
+    return options;
+}
+
+// Whether the program has loaded Mesa's driver, which it does once its window library is
+// connected and makes the GL context: seen from outside without connecting to the server.
+bool hasLoadedItsGLDriver(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("_dri.so") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Whether the server's audit trail (-audit 4) shows a client of process `pid` leaving.
+bool sawClientLeave(const std::string& auditTrail, pid_t pid) {
+    std::ifstream trail(auditTrail);
+    std::map<std::string, bool> isTheProcess;  // by client number
+    const std::string process = "pid=" + std::to_string(pid) + " ";
+    std::string line;
+    while (std::getline(trail, line)) {
+        const size_t at = line.find(": client ");
+        if (at == std::string::npos) continue;
+        std::istringstream words(line.substr(at + 9));
+        std::string client, event;
+        words >> client >> event;
+        if (event == "connected") isTheProcess[client] = line.find(process) != std::string::npos;
+        if (event == "disconnected" && isTheProcess[client]) return true;
+    }
+    return false;
+}
+
+bool isOneLine(const std::string& text) {
+    return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
+}
+
+TEST(FountainOnItsOwnServerTest, StartsEveryTimeAsAFreshServersOnlyClient) {
+    // An X server resets when its last client leaves; a program that connects and leaves
+    // before its window library connects meets the reset.
+    // Most starts slip through the reset by chance; the server's own audit trail shows the
+    // fault every time: it must not see the program leave before the window is up.
+    const std::string auditTrail =
+        testing::TempDir() + "fountain-fresh-server-" + std::to_string(getpid()) + ".log";
+    for (int start = 0; start < 20; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        XvfbServer server("1280x800x24", {"-audit", "4"}, auditTrail);
+        FountainProcess fountain(on(server.display()));
+        // Stay off the server until the program is connected for good: a second client would
+        // hold off the very reset the start must survive.
+        ASSERT_TRUE(
+            waitUntil([&] { return !fountain.isRunning() || hasLoadedItsGLDriver(fountain.pid()); },
+                      std::chrono::seconds(30)));
+        ASSERT_TRUE(fountain.isRunning()) << "it ended: " << fountain.errors();
+        XSession x(server.display());
+        EXPECT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }));
+        EXPECT_FALSE(sawClientLeave(auditTrail, fountain.pid()))
+            << "the program left the server while it started";
+        EXPECT_EQ(fountain.errors(), "");
+    }
+    std::remove(auditTrail.c_str());
+}
+
+TEST(FountainOnItsOwnServerTest, LosingTheServerEndsItWithOneLineSayingSo) {
+    auto server = std::make_unique<XvfbServer>("1280x800x24");
+    const std::string display = server->display();
+    FountainProcess fountain(on(display));
+    {
+        XSession x(display);
+        ASSERT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }));
+    }
+    server.reset();
+    const std::optional<int> status = fountain.waitForExit();
+    ASSERT_TRUE(status) << "still running without its server";
+    EXPECT_NE(*status, 0);
+    EXPECT_EQ(fountain.output(), "");
+    EXPECT_EQ(fountain.errors(),
+              "fountain: lost the connection to the X display \"" + display + "\"\n");
+}
+
+TEST(FountainOnItsOwnServerTest, NoUsableOpenGLEndsItWithOneLineSayingSo) {
+    struct Case {
+        const char* server;
+        std::vector<std::string> serverOptions;
+        std::vector<std::string> environment;
+    };
+    const Case cases[] = {
+        {"without GLX", {"-extension", "GLX"}, {}},
+        {"refusing indirect GL", {}, {"LIBGL_ALWAYS_INDIRECT=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        XvfbServer server("1280x800x24", c.serverOptions);
+        FountainProcess fountain(on(server.display(), c.environment));
+        const std::optional<int> status = fountain.waitForExit();
+        ASSERT_TRUE(status) << "still running";
+        EXPECT_EQ(*status, 1);
+        EXPECT_EQ(fountain.output(), "");
+        const std::string errors = fountain.errors();
+        const std::string says = "fountain: the X display \"" + server.display() +
+                                 "\" offers no OpenGL this program can use (";
+        EXPECT_EQ(errors.rfind(says, 0), 0u) << errors;
+        EXPECT_TRUE(isOneLine(errors)) << errors;
+    }
+}
+
+}  // namespace
