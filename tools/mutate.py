@@ -18,7 +18,8 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# (name, file, text as it stands, text with the fault)
+# (name, file, text as it stands, text with the fault); a fault that needs more than one change
+# gives a list of (as it stands, with the fault) pairs and None.
 FAULTS = [
     # The application
     ("background left grey", "app/testApp.cpp", "    ofBackground(0, 0, 0);\n", ""),
@@ -100,6 +101,22 @@ FAULTS = [
      "    app.keyPressed(key);\n    // The key hook sees Escape first; the app cannot keep the process alive.\n    if (key == OF_KEY_ESC) std::exit(0);",
      "    if (key == OF_KEY_ESC) std::exit(0);\n    app.keyPressed(key);"),
     ("close ignored", "kit/ofWindowEvents.cpp", "    if (!ofKit().isProcessExiting) std::exit(0);\n", ""),
+    # Early exits in code that only the unit and render tests reach: the process ends with
+    # status 0 in the middle of a test, which must still fail it.
+    ("special key 27 quits", "kit/ofWindowEvents.cpp",
+     "    isDown ? app.keyPressed(key) : app.keyReleased(key);\n",
+     "    isDown ? app.keyPressed(key) : app.keyReleased(key);\n    if (windowSystemCode == 27) std::exit(0);\n"),
+    ("Escape quits on release too", "kit/ofWindowEvents.cpp",
+     "        app.keyReleased(key);\n        return;",
+     "        app.keyReleased(key);\n        if (key == OF_KEY_ESC) std::exit(0);\n        return;"),
+    ("close exits again during the exit", "kit/ofWindowEvents.cpp",
+     "    if (!ofKit().isProcessExiting) std::exit(0);", "    std::exit(0);"),
+    ("frame counter at its limit exits", "kit/ofFrameLoop.cpp",
+     [("#include <climits>\n", "#include <climits>\n#include <cstdlib>\n"),
+      ("    if (counter < INT_MAX) ++counter;", "    if (counter == INT_MAX) std::exit(0);\n    ++counter;")], None),
+    ("pen outside the window exits", "kit/ofGraphics.cpp",
+     "    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;",
+     "    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) std::exit(0);"),
     ("special keys without 256", "kit/ofKeys.h", "return windowSystemCode | OF_KEY_SPECIAL;", "return windowSystemCode;"),
     ("windowed without reshape", "kit/ofWindowMode.cpp", "        windows.reshape(loop.windowedWidth, loop.windowedHeight);\n", ""),
     ("position not remembered", "kit/ofWindowMode.cpp", "        loop.windowedX = windows.windowX();\n        loop.windowedY = windows.windowY();\n", ""),
@@ -159,13 +176,17 @@ def main():
     for name, path, before, after in chosen:
         source = os.path.join(tree, path)
         original = open(source).read()
+        changes = before if isinstance(before, list) else [(before, after)]
         if before is None:
             swap_glyphs(tree)
-        elif original.count(before) != 1:
+        elif any(original.count(old) != 1 for old, _ in changes):
             print(f"?? {name}: the text to change is not in {path} exactly once")
             continue
         else:
-            open(source, "w").write(original.replace(before, after))
+            changed = original
+            for old, new in changes:
+                changed = changed.replace(old, new)
+            open(source, "w").write(changed)
         tried += 1
         log.write(f"\n===== {name}\n")
         log.flush()

@@ -132,10 +132,7 @@ TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
     EXPECT_THAT(rate, testing::MatchesRegex("FPS: [0-9]+\\.[0-9]{7}"));
     EXPECT_GT(std::stod(rate.substr(5)), 0) << rate;
     // Everything in the overlay's colour is the two lines' ink.
-    PixelSet ink = textInk(rate, 10, 20);
-    const PixelSet second = textInk(count, 10, 30);
-    ink.insert(second.begin(), second.end());
-    EXPECT_TRUE(pixelsOfColor(shot, kOverlayColor) == ink);
+    EXPECT_TRUE(pixelsOfColor(shot, kOverlayColor) == overlayInk(rate, count));
 
     // Once levelled it stays in its band.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);

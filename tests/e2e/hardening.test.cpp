@@ -2,6 +2,7 @@
 // and a run under valgrind.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -163,7 +164,9 @@ protected:
             {}};
     }
     std::chrono::milliseconds startTimeout() override { return std::chrono::seconds(60); }
-    const std::string logPath = testing::TempDir() + "fountain-valgrind.log";
+    // Of this test process alone: other runs on the machine write theirs beside it.
+    const std::string logPath =
+        testing::TempDir() + "fountain-valgrind-" + std::to_string(getpid()) + ".log";
 };
 
 TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {

@@ -43,7 +43,7 @@ TEST(FrameTest, EveryFrameStartsFromTheBackgroundSoNothingTrails) {
 }
 
 // The fountain app, keeping each frame it draws.
-class RecordingApp : public testApp {
+class FrameKeepingApp : public testApp {
 public:
     void draw() override {
         testApp::draw();
@@ -55,7 +55,7 @@ public:
 TEST(FrameTest, FirstFrameHoldsTheLaunchedParticlesAndTheCappedFigure) {
     RenderWindow& window = RenderWindow::instance();
     ASSERT_TRUE(window.resize(1280, 720));
-    RecordingApp app;
+    FrameKeepingApp app;
     window.runFirstFrame(app);
     ASSERT_EQ(app.frames.size(), 1u);
     const XSession::Image& frame = app.frames.front();
@@ -69,10 +69,8 @@ TEST(FrameTest, FirstFrameHoldsTheLaunchedParticlesAndTheCappedFigure) {
 
     EXPECT_EQ(readText(frame, kOverlayColor, 10, 20), "FPS: 30.0000000");
     EXPECT_EQ(readText(frame, kOverlayColor, 10, 30), "Particles: 3");
-    PixelSet expected = textInk("FPS: 30.0000000", 10, 20);
-    const PixelSet second = textInk("Particles: 3", 10, 30);
-    expected.insert(second.begin(), second.end());
-    EXPECT_TRUE(pixelsOfColor(frame, kOverlayColor) == expected);
+    EXPECT_TRUE(pixelsOfColor(frame, kOverlayColor) ==
+                overlayInk("FPS: 30.0000000", "Particles: 3"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(ofDrawBitmapStringTest, OverlayInksExactlyItsRowsAndColumns) {
     const PixelSet ink = pixelsOfColor(image, kOverlayColor);
     const PixelSet first = textInk("FPS: 30.0000000", 10, 20);
     const PixelSet second = textInk("Particles: 1234", 10, 30);
-    ASSERT_TRUE(ink == unite(first, second));
+    ASSERT_TRUE(ink == overlayInk("FPS: 30.0000000", "Particles: 1234"));
 
     const Extent top = extentOf(first);
     EXPECT_EQ(top.left, 10 + 1);  // F's stem sits one column into its cell
@@ -97,8 +97,7 @@ TEST_F(ofDrawBitmapStringTest, PlacementIsExactInEveryWindowSize) {
     std::uniform_int_distribution<int> width(140, 2560), height(40, 1600);
     for (int i = 0; i < 40; ++i) sizes.emplace_back(width(random), height(random));
 
-    const PixelSet expected =
-        unite(textInk("FPS: 30.0000000", 10, 20), textInk("Particles: 1234", 10, 30));
+    const PixelSet expected = overlayInk("FPS: 30.0000000", "Particles: 1234");
     for (auto [w, h] : sizes) {
         ASSERT_TRUE(RenderWindow::instance().resize(w, h)) << w << "x" << h;
         const PixelSet ink = pixelsOfColor(drawOverlay(30, 1234), kOverlayColor);

@@ -18,6 +18,13 @@ bool isInked(const ofBitmapGlyph& glyph, int cellRow, int column) {
 
 }  // namespace
 
+PixelSet overlayInk(const std::string& firstLine, const std::string& secondLine) {
+    PixelSet ink = textInk(firstLine, 10, 20);
+    const PixelSet second = textInk(secondLine, 10, 30);
+    ink.insert(second.begin(), second.end());
+    return ink;
+}
+
 PixelSet textInk(const std::string& text, int x, int y) {
     PixelSet ink;
     int penX = x;

@@ -14,6 +14,10 @@ using PixelSet = std::set<std::pair<int, int>>;
 // left end at pixel-coordinate point (x, y).
 PixelSet textInk(const std::string& text, int x, int y);
 
+// The pixels the status overlay inks for its two lines: the first with its baseline from
+// (10, 20), the second from (10, 30).
+PixelSet overlayInk(const std::string& firstLine, const std::string& secondLine);
+
 // The pixels of `image` that hold exactly `color`.
 PixelSet pixelsOfColor(const XSession::Image& image, uint32_t color);
 

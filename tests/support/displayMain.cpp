@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "EndOfRunGuard.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     std::string state = XVFB_STATE_DIR;
@@ -30,5 +32,5 @@ int main(int argc, char** argv) {
     std::ifstream recorded(state + "/display");
     std::string number;
     if (recorded >> number) setenv("DISPLAY", (":" + number).c_str(), 1);
-    return RUN_ALL_TESTS();
+    return runAllTestsToTheEnd();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The platform under the kit's shared loop, faked: every call made down to the window system,
-// the clock and the renderer, and every hook called up in a RecordingApp, goes into one log, so
+// the clock and the renderer, and every hook called up in a HookLoggingApp, goes into one log, so
 // a test sees their order. The clock moves only when slept or told to.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KitStateGuard.h"
 #include "ofBaseApp.h"
 #include "ofKitState.h"
 #include "ofWindowSystem.h"
@@ -67,9 +68,9 @@ private:
 
 // Logs each hook; `onUpdate` and `onDraw` let a test act inside a step (move the clock, read
 // the figure the frame would show).
-class RecordingApp : public ofBaseApp {
+class HookLoggingApp : public ofBaseApp {
 public:
-    explicit RecordingApp(Calls& log) : log_(log) {}
+    explicit HookLoggingApp(Calls& log) : log_(log) {}
     void setup() override { log_.push_back("setup"); }
     void update() override {
         log_.push_back("update");
@@ -106,13 +107,12 @@ private:
     Calls& log_;
 };
 
-// Puts the fakes under the kit for one test, with a 1280 × 720 window just created, and puts
-// the real clock and renderer back afterwards.
-class FakePlatformTest : public testing::Test {
+// Puts the fakes under the kit for one test, with a 1280 × 720 window just created; the
+// guard puts the real clock and renderer back afterwards.
+class FakePlatformTest : public KitStateTest {
 protected:
     void SetUp() override {
         ofKitState& kit = ofKit();
-        saved_ = kit;
         kit.loop = ofLoopValues{};
         kit.loop.windowedWidth = kit.loop.width = 1280;
         kit.loop.windowedHeight = kit.loop.height = 720;
@@ -121,8 +121,6 @@ protected:
         kit.renderer = &renderer;
         kit.isProcessExiting = false;
     }
-    void TearDown() override { ofKit() = saved_; }
-
     // The calls logged since the last look.
     Calls takeCalls() {
         Calls taken;
@@ -134,8 +132,5 @@ protected:
     FakeWindowSystem windows{log};
     FakeClock clock{log};
     FakeRenderer renderer{log};
-    RecordingApp app{log};
-
-private:
-    ofKitState saved_;
+    HookLoggingApp app{log};
 };

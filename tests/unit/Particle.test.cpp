@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "KitStateGuard.h"
 #include "WindowSize.h"
 
 namespace {
@@ -14,7 +15,9 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // The next float past `value` away from the window.
 float beyond(float value, float direction) { return std::nextafter(value, direction); }
 
-TEST(ParticleTest, UpdateAddsTheVelocityOnceAndLeavesZAlone) {
+using ParticleTest = KitStateTest;
+
+TEST_F(ParticleTest, UpdateAddsTheVelocityOnceAndLeavesZAlone) {
     Particle particle(ofPoint(10, 20, 7), ofxVec2f(0.5f, -3.25f), 4);
     particle.update();
     particle.update();
@@ -28,7 +31,7 @@ TEST(ParticleTest, UpdateAddsTheVelocityOnceAndLeavesZAlone) {
     EXPECT_EQ(resting.position.y, 5.0f);
 }
 
-TEST(ParticleTest, CentreOnAnEdgeIsOnScreenAndAnyStepBeyondIsNot) {
+TEST_F(ParticleTest, CentreOnAnEdgeIsOnScreenAndAnyStepBeyondIsNot) {
     setWindowSize(1280, 720);
     struct Case {
         float x, y;
@@ -54,7 +57,7 @@ TEST(ParticleTest, CentreOnAnEdgeIsOnScreenAndAnyStepBeyondIsNot) {
     }
 }
 
-TEST(ParticleTest, OffscreenFollowsTheWindowSize) {
+TEST_F(ParticleTest, OffscreenFollowsTheWindowSize) {
     Particle particle(ofxVec2f(1500, 800), ofxVec2f(), 3);
     setWindowSize(1280, 720);
     EXPECT_TRUE(particle.isOffscreen());

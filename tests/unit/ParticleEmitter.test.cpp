@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "KitStateGuard.h"
 #include "RandomSeeds.h"
 #include "WindowSize.h"
 
@@ -46,7 +47,7 @@ std::optional<size_t> heapInUse() {
 #endif
 }
 
-class ParticleEmitterTest : public testing::Test {
+class ParticleEmitterTest : public KitStateTest {
 protected:
     void SetUp() override {
         setWindowSize(1280, 720);

@@ -4,11 +4,15 @@
 
 #include <cmath>
 
+#include "KitStateGuard.h"
 #include "RandomSeeds.h"
 
 namespace {
 
-TEST(ofRandomIntTest, FollowsTheClassic15BitSequence) {
+using ofRandomIntTest = KitStateTest;
+using ofRandomTest = KitStateTest;
+
+TEST_F(ofRandomIntTest, FollowsTheClassic15BitSequence) {
     // The well-known first values of this generator seeded with 1.
     ofSeedRandom(1);
     for (int expected : {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}) {
@@ -16,7 +20,7 @@ TEST(ofRandomIntTest, FollowsTheClassic15BitSequence) {
     }
 }
 
-TEST(ofRandomIntTest, StaysWithin15Bits) {
+TEST_F(ofRandomIntTest, StaysWithin15Bits) {
     ofSeedRandom(12345);
     int lowest = OF_RAND_MAX, highest = 0;
     for (int i = 0; i < 200000; ++i) {
@@ -28,7 +32,7 @@ TEST(ofRandomIntTest, StaysWithin15Bits) {
     EXPECT_EQ(highest, OF_RAND_MAX);
 }
 
-TEST(ofRandomTest, MapsTheDrawOntoTheHalfOpenRange) {
+TEST_F(ofRandomTest, MapsTheDrawOntoTheHalfOpenRange) {
     struct Case {
         float x, y;
         int r;
@@ -52,7 +56,7 @@ TEST(ofRandomTest, MapsTheDrawOntoTheHalfOpenRange) {
     }
 }
 
-TEST(ofRandomTest, NeverReachesHighEvenWhenRoundingCould) {
+TEST_F(ofRandomTest, NeverReachesHighEvenWhenRoundingCould) {
     // With a wide range the float product r·d could round up to d; the 2^-15 scale keeps the
     // sum below high for every draw.
     for (int r : {32767, 32766}) {
@@ -61,7 +65,7 @@ TEST(ofRandomTest, NeverReachesHighEvenWhenRoundingCould) {
     }
 }
 
-TEST(ofRandomTest, EqualBoundsReturnTheBoundWithoutADraw) {
+TEST_F(ofRandomTest, EqualBoundsReturnTheBoundWithoutADraw) {
     ofSeedRandom(1);
     EXPECT_EQ(ofRandom(4.5f, 4.5f), 4.5f);
     EXPECT_EQ(ofRandomInt(), 41) << "the generator moved";

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "FakePlatform.h"
 #include "ofAppRunner.h"
@@ -17,10 +18,10 @@ TEST_F(ofWindowEventsTest, StartSeedsFromTheTickCountResetsTheTimeBaseThenSetsUp
     clock.now = 123456;
     uint32_t seedAtSetup = 0, baseAtSetup = 0;
     // A set-up that reads the kit state at the moment it runs.
-    struct SetupProbe : RecordingApp {
-        using RecordingApp::RecordingApp;
+    struct SetupProbe : HookLoggingApp {
+        using HookLoggingApp::HookLoggingApp;
         void setup() override {
-            RecordingApp::setup();
+            HookLoggingApp::setup();
             if (onSetup) onSetup();
         }
         std::function<void()> onSetup;
@@ -188,9 +189,14 @@ TEST_F(ofWindowEventsTest, CloseEndsTheProcessWithStatusZeroBeforeAnyHook) {
 }
 
 TEST_F(ofWindowEventsTest, CloseDuringTheProcessExitLeavesItsStatusAlone) {
-    ofInputProcessExiting();
-    ofInputClose();  // returns: the exit already under way decides the status
-    EXPECT_TRUE(ofKit().isProcessExiting);
+    // As in the program: the window layer's exit handler runs first, then the window
+    // library's clean-up destroys the window, which reports a close.
+    auto exitWhileTheWindowCloses = [] {
+        std::atexit([] { ofInputClose(); });
+        std::atexit([] { ofInputProcessExiting(); });
+        std::exit(3);
+    };
+    EXPECT_EXIT(exitWhileTheWindowCloses(), testing::ExitedWithCode(3), "^$");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "KitStateGuard.h"
 #include "WindowSize.h"
 #include "ofAppBaseWindow.h"
 #include "ofFrameLoop.h"
@@ -21,10 +22,9 @@ public:
 };
 
 // setup needs no real window: it only talks to the kit's state and the emitter.
-class testAppTest : public testing::Test {
+class testAppTest : public KitStateTest {
 protected:
     void SetUp() override {
-        saved_ = ofKit();
         ofLoop() = ofLoopValues{};
         ofLoop().isModeChangePending = false;
         ofKit().style = ofStyle{};
@@ -32,15 +32,9 @@ protected:
         setWindowSize(1280, 720);
     }
     // The program keeps its emitter for good; a test has to give it back itself.
-    void TearDown() override {
-        delete app.emitter;
-        ofKit() = saved_;
-    }
+    void TearDown() override { delete app.emitter; }
     testApp app;
     SwapIntervalWindow window;
-
-private:
-    ofKitState saved_;
 };
 
 TEST_F(testAppTest, SetupCapsTheRateAndPlacesTheEmitterNearTheBottomCentre) {
