@@ -1,7 +1,9 @@
 #!/bin/sh
 # Cross-builds the fountain for 64-bit Windows: build-windows/fountain.exe, one self-contained
 # executable (freeglut and the C and C++ runtimes linked in; GL, GLU, GDI and WinMM are
-# Windows' own). With --tests it also builds the unit tests, build-windows/tests/unit_tests.exe.
+# Windows' own), its installer build-windows/fountain-<version>-win64.msi and the portable
+# build-windows/fountain-<version>-win64.zip. With --tests it also builds the unit tests,
+# build-windows/tests/unit_tests.exe.
 #
 # freeglut and GoogleTest are built from Debian's own sources, once, into build-windows/deps.
 set -eu
@@ -35,4 +37,10 @@ fi
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$deps" \
     -DFOUNTAIN_TESTS=$tests -DFOUNTAIN_BENCHMARKS=OFF >/dev/null
 cmake --build build-windows -j"$jobs"
-echo "built build-windows/fountain.exe"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+(cd build-windows && cpack -G ZIP >cpack.log 2>&1) || { cat build-windows/cpack.log >&2; exit 1; }
+rm -rf build-windows/install
+cmake --install build-windows --prefix build-windows/install --strip >/dev/null
+(cd build-windows && wixl --arch x64 -o "fountain-$version-win64.msi" fountain.wxs 2>wixl.log) ||
+    { cat build-windows/wixl.log >&2; exit 1; }
+echo "built build-windows/fountain.exe, fountain-$version-win64.msi and fountain-$version-win64.zip"

@@ -31,14 +31,14 @@ ensure_packages() {
 BUILD_PACKAGES="g++ cmake make libx11-dev freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
 # What the tests and benchmarks need on top: an X server, three window managers and xprop to
 # see them ready, XTest to drive them, DAMAGE to watch them, GoogleTest, Google Benchmark,
-# valgrind, and the C library's debug symbols, without which valgrind reports the dynamic
-# loader's own string reads as errors.
-TEST_PACKAGES="xvfb x11-utils openbox fluxbox icewm libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
+# valgrind, the C library's debug symbols, without which valgrind reports the dynamic loader's
+# own string reads as errors, and lintian and desktop-file-validate to judge the package.
+TEST_PACKAGES="xvfb x11-utils openbox fluxbox icewm lintian desktop-file-utils libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
 # What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
 # the binary.
 PACKAGE_PACKAGES="dpkg-dev file"
 # What the Windows build needs: the mingw-w64 cross-compiler, and apt's source download
 # (dpkg-dev unpacks it) for freeglut; GoogleTest's sources for the unit tests.
-WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest"
+WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest wixl"
 # What running the Windows build's tests needs: Wine (its 64-bit loader; no 32-bit part).
 WINE_PACKAGES="wine wine64"

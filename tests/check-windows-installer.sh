@@ -1,0 +1,50 @@
+#!/bin/sh
+# The Windows installer as a user (or a deployment script) would run it, under Wine in a fresh
+# prefix of its own: check-windows-installer.sh WINDOWS_BUILD_DIR XVFB_STATE_DIR E2E_TESTS.
+# Installs silently, finds the program under Program Files, its Start-menu shortcut and its
+# entry among the installed programs; starts the installed program (window, overlay, Escape);
+# uninstalls silently and finds all three gone.
+set -u
+build=$1
+state=$2
+e2e=$3
+loader=/usr/lib/wine/wine64
+msi=$(ls "$build"/fountain-*-win64.msi)
+export DISPLAY=":$(cat "$state/display")"
+export WINEPREFIX="$state/installer-prefix"
+program="$WINEPREFIX/drive_c/Program Files/Fountain/fountain.exe"
+status=0
+fail() {
+    echo "$*" >&2
+    status=1
+}
+shortcuts() { find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Fountain.lnk' | wc -l; }
+registered() {
+    "$loader" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        grep -c 'DisplayName.*Fountain'
+}
+
+rm -rf "$WINEPREFIX"
+wineboot -i >"$state/installer-wineboot.log" 2>&1
+"$loader" msiexec /i "$msi" /qn || fail "msiexec /i ended with status $?"
+[ -f "$program" ] || fail "not installed: $program"
+[ "$(shortcuts)" -eq 1 ] || fail "no Start-menu shortcut"
+[ "$(registered)" -eq 1 ] || fail "not among the installed programs"
+
+# Three cases, and all three must run: a filter that matches nothing passes too.
+if ! cases=$("$e2e" --x-state="$state" --setenv=FOUNTAIN_LAUNCHER="$loader" \
+    --setenv=FOUNTAIN_PROGRAM="$program" \
+    --gtest_filter='DesktopTest.Opens*:FountainTest.DrawsWhite*:DesktopTest.Escape*' 2>&1) ||
+    ! echo "$cases" | grep -q '^\[  PASSED  \] 3 tests\.$'; then
+    fail "the installed program did not pass its cases: $cases"
+fi
+
+"$loader" msiexec /x "$msi" /qn || fail "msiexec /x ended with status $?"
+[ ! -e "$program" ] || fail "still there after uninstalling: $program"
+[ "$(shortcuts)" -eq 0 ] || fail "the Start-menu shortcut is still there"
+[ "$(registered)" -eq 0 ] || fail "still among the installed programs"
+
+wineserver -k
+wineserver -w
+rm -rf "$WINEPREFIX"
+exit $status
