@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "ofBitmapFont.h"
-#include "ofGLEntryPoints.h"
 #include "ofKitState.h"
 #include "ofWindowSystem.h"
 
@@ -102,17 +101,38 @@ namespace {
 
 // Puts the raster position on pixel-coordinate point (x, y) of the current viewport; false when
 // the point lies outside it, which (like an invalid raster position) drops the rest of the line.
-// The pen goes through the exact pixel mapping with glWindowPos rather than through glRasterPos
-// and the perspective set-up: that route lands a hair off the pixel (9.99994 for 10), glBitmap
-// floors it, and whether the text then shifts a pixel depends on the window size and on how
-// the compiler folded tan().
+// The pen is not placed through the perspective set-up: that route lands a hair off the pixel
+// (9.99994 for 10), glBitmap floors it, and whether the text then shifts a pixel depends on the
+// window size and on how the compiler folded tan(). Nor through glWindowPos, which OpenGL 1.1
+// (Windows' own, without a vendor driver) lacks. With OpenGL 1.0 alone: the raster position
+// goes to the centre of the bottom-left pixel under a pixel-exact projection, where a rounding
+// error cannot cross a pixel edge, then moves by whole pixels with an empty glBitmap. glBitmap
+// places a bitmap at the floor of the raster position, so the centre of pixel floor(p) puts
+// the glyphs exactly where p itself would.
 bool placePen(float x, float y) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const float width = static_cast<float>(viewport[2]);
     const float height = static_cast<float>(viewport[3]);
     if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;
-    ofWindowPos(x, height - y);
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    constexpr float kPixelCentre = 0.5f;
+    glRasterPos2f(kPixelCentre, kPixelCentre);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+
+    const float toColumn = std::floor(x);
+    const float toRow = std::floor(height - y);
+    glBitmap(0, 0, 0, 0, toColumn, toRow, nullptr);
     return true;
 }
 

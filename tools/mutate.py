@@ -131,6 +131,8 @@ FAULTS = [
     ("byte 31 drawn", "kit/ofGraphics.cpp", "} else if (code > 31) {", "} else if (code > 30) {"),
     ("high bytes drawn", "kit/ofGraphics.cpp", "const signed char code = static_cast<signed char>(byte);",
      "const unsigned char code = static_cast<unsigned char>(byte);"),
+    ("pen at the pixel corner", "kit/ofGraphics.cpp", "kPixelCentre = 0.5f;", "kPixelCentre = 0.0f;"),
+    ("pen a row off", "kit/ofGraphics.cpp", "std::floor(height - y);", "std::floor(height - y) + 1;"),
     ("unpack alignment left alone", "kit/ofGraphics.cpp", "    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);\n", ""),
     ("unpack LSB left alone", "kit/ofGraphics.cpp", "    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);\n", ""),
     ("pen inside test loose", "kit/ofGraphics.cpp", "x >= 0 && x <= width && y >= 0 && y <= height", "x >= 0 && y >= 0"),
