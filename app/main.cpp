@@ -4,6 +4,7 @@
 #include "testApp.h"
 
 int main() {
+    ofSetProgramName("fountain");
     ofAppGlutWindow window;
     ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
     ofRunApp(new testApp());

@@ -71,15 +71,13 @@ void onProcessExit() {
 }
 
 // freeglut's own messages for a display it cannot use are not the program's, and it would
-// carry on after the handler returned. Leave without the exit handlers: their clean-up would
-// meet the server's refusals still on their way (a refused context arrives as an X error) and
-// print them.
+// carry on after the handler returned. The fault ends the process without the exit handlers:
+// their clean-up would meet the server's refusals still on their way (a refused context
+// arrives as an X error) and print them.
 void onWindowSystemFault(const char* format, va_list arguments) {
     char message[512];
     std::vsnprintf(message, sizeof message, format, arguments);
-    std::fprintf(stderr, "fountain: %s\n", ofDescribeWindowSystemFault(message).c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
+    ofInputWindowSystemFault(ofDescribeWindowSystemFault(message));
 }
 
 }  // namespace
@@ -87,11 +85,12 @@ void onWindowSystemFault(const char* format, va_list arguments) {
 void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     // freeglut's own message for a missing display names neither the cause nor the cure.
     if (const std::string problem = ofOpenDisplay(); !problem.empty()) {
-        std::fprintf(stderr, "fountain: %s\n", problem.c_str());
-        std::exit(1);
+        ofInputWindowSystemFault(problem);
     }
-    static char programName[] = "fountain";
-    static char* arguments[] = {programName, nullptr};
+    // glutInit keeps the argument list for the whole run; the process's own is never passed on.
+    static std::string programName;
+    programName = ofKit().programName;
+    static char* arguments[] = {programName.data(), nullptr};
     int argumentCount = 1;
     glutInitErrorFunc(onWindowSystemFault);
     glutInit(&argumentCount, arguments);
@@ -104,20 +103,13 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     }
 
     static GlutWindowSystem windowSystem;
-    ofKitState& kit = ofKit();
-    kit.windowSystem = &windowSystem;
-    ofLoopValues& loop = kit.loop;
-    loop = ofLoopValues{};
-    loop.windowMode = windowMode;
-    loop.isModeChangePending = true;
+    ofKit().windowSystem = &windowSystem;
 
     glutInitWindowSize(width, height);
     glutCreateWindow("");
     ofWatchWindow();
     ofSetupGraphicDefaults();
-
-    loop.windowedWidth = loop.width = glutGet(GLUT_WINDOW_WIDTH);
-    loop.windowedHeight = loop.height = glutGet(GLUT_WINDOW_HEIGHT);
+    ofInputWindowCreated(windowMode, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
 
 void ofAppGlutWindow::startApp(ofBaseApp* app) {

@@ -20,6 +20,8 @@ void exitHandler() {
 
 }  // namespace
 
+void ofSetProgramName(const std::string& name) { ofKit().programName = name; }
+
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode) {
     ofKit().window = window;
     window->setupOpenGL(width, height, windowMode);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 class ofAppBaseWindow;
 class ofBaseApp;
+
+// The program's name, for the window system and for the messages the kit prints (a missing
+// display, say). Set before the window is.
+void ofSetProgramName(const std::string& name);
 
 // Creates `window` at width × height in `windowMode` and makes it the kit's window.
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode);

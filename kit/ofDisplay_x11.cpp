@@ -2,12 +2,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "ofDisplay.h"
+#include "ofWindowEvents.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ DisplayWatch& watch() {
 // handler, whose clean-up talks to the dead server and prints more. Nothing is left to clean
 // up on the display: say what happened and leave at once.
 int onConnectionLost(Display*) {
-    const std::string line =
-        "fountain: lost the connection to the X display \"" + watch().name + "\"\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-    _exit(1);
+    ofInputWindowSystemFault("lost the connection to the X display \"" + watch().name + "\"");
 }
 
 // Once someone else has destroyed the window, requests about it fail (the window library's
@@ -80,7 +77,7 @@ std::string ofOpenDisplay() {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') {
         return "no X display: DISPLAY is not set; it must name a running X server (run the "
-               "fountain from a desktop session, or under xvfb-run)";
+               "program from a desktop session, or under xvfb-run)";
     }
     Display* display = XOpenDisplay(name);
     if (display == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ofLoopValues.h"
 
@@ -20,6 +21,8 @@ struct ofStyle {
 // process. A window layer fills in its part when it creates the window; tests set any of it.
 struct ofKitState {
     ofLoopValues loop;
+    // The program's name: the window system's name for it, and the start of its messages.
+    std::string programName;
     ofBaseApp* app = nullptr;  // the app the kit runs, from the run call on
     ofAppBaseWindow* window = nullptr;
     ofWindowSystem* windowSystem = nullptr;  // calls down to the window layer

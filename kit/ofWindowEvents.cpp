@@ -1,5 +1,7 @@
 #include "ofWindowEvents.h"
 
+#include <cassert>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ofBaseApp.h"
@@ -26,8 +28,28 @@ void setPointer(int x, int y) {
 
 }  // namespace
 
+void ofInputWindowCreated(int windowMode, int width, int height) {
+    assert(width >= 0 && height >= 0);
+    assert(windowMode == OF_WINDOW || windowMode == OF_FULLSCREEN || windowMode == OF_GAME_MODE);
+    ofLoopValues& loop = ofKit().loop;
+    loop = ofLoopValues{};
+    loop.windowMode = windowMode;
+    loop.isModeChangePending = true;
+    loop.windowedWidth = loop.width = width;
+    loop.windowedHeight = loop.height = height;
+}
+
+void ofInputWindowSystemFault(const std::string& description) {
+    const std::string& name = ofKit().programName;
+    std::fprintf(stderr, "%s%s%s\n", name.c_str(), name.empty() ? "" : ": ", description.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void ofStartApp(ofBaseApp* app) {
+    assert(app != nullptr);
     ofKitState& kit = ofKit();
+    assert(kit.windowSystem != nullptr && kit.clock != nullptr && kit.renderer != nullptr);
     kit.app = app;
     kit.loop.framesSinceResize = 0;
     ofSeedRandom(kit.clock->tickCountMillis());
@@ -38,6 +60,7 @@ void ofStartApp(ofBaseApp* app) {
 
 void ofInputIdle() {
     ofKitState& kit = ofKit();
+    assert(kit.app != nullptr);
     if (const auto sleep = ofPacingSleepMillis(kit.loop, elapsedMillis())) {
         kit.clock->sleepMillis(*sleep);
     }
@@ -48,6 +71,7 @@ void ofInputIdle() {
 
 void ofInputDisplay() {
     ofKitState& kit = ofKit();
+    assert(kit.app != nullptr);
     ofLoopValues& loop = kit.loop;
     ofApplyPendingWindowMode(loop, *kit.windowSystem);
 
@@ -63,7 +87,9 @@ void ofInputDisplay() {
 }
 
 void ofInputWindowSize(int width, int height) {
+    assert(width >= 0 && height >= 0);
     ofKitState& kit = ofKit();
+    assert(kit.app != nullptr);
     kit.loop.width = width;
     kit.loop.height = height;
     kit.app->windowResized(width, height);

@@ -4,9 +4,22 @@
 // call, already translated into the kit's terms, and decides nothing itself: the start
 // sequence, the idle and display steps, the reshape bookkeeping and the quit rule live here,
 // once for every platform. Everything runs on the main thread; the app must have been handed
-// over with ofStartApp first, and the window layer must have set ofKit().windowSystem.
+// over with ofStartApp first, and the window layer must have set ofKit().windowSystem; each
+// event checks what it assumes at the door.
+
+#include <string>
 
 class ofBaseApp;
+
+// The window layer has created the window in `windowMode`, with a drawable area of
+// width × height pixels: the loop starts afresh, the windowed size is the created one, and the
+// mode is carried out at the first frame.
+void ofInputWindowCreated(int windowMode, int width, int height);
+
+// A fatal fault of the window system, in a sentence for the user: printed as the program's one
+// line, and the process ends at once with status 1, without the exit handlers, whose clean-up
+// would talk to the faulty display.
+[[noreturn]] void ofInputWindowSystemFault(const std::string& description);
 
 // Makes `app` the kit's app, seeds the generator from the tick count, resets the elapsed-time
 // base, and calls the app's setup and then one update. The window layer then runs its loop.

@@ -9,6 +9,7 @@
 #include "FakePlatform.h"
 #include "ofAppRunner.h"
 #include "ofFrameLoop.h"
+#include "ofWindowMode.h"
 
 namespace {
 
@@ -38,6 +39,35 @@ TEST_F(ofWindowEventsTest, StartSeedsFromTheTickCountResetsTheTimeBaseThenSetsUp
     EXPECT_EQ(baseAtSetup, 123456u) << "elapsed time counts from just before set-up";
     EXPECT_EQ(ofKit().app, &probe);
     EXPECT_EQ(ofLoop().framesSinceResize, 0);
+}
+
+TEST_F(ofWindowEventsTest, CreationStartsTheLoopAfreshAtTheCreatedSize) {
+    // What a run before left behind must not survive a new window.
+    ofLoop().frameCount = 12;
+    ofLoop().framesSinceResize = 3;
+    ofLoop().frameRate = 29.5f;
+    ofLoop().windowedX = 300;
+    ofLoop().isPacingOn = true;
+    ofLoop().isModeChangePending = false;
+
+    ofInputWindowCreated(OF_WINDOW, 1280, 700);  // the window system granted less height
+    const ofLoopValues& loop = ofLoop();
+    EXPECT_EQ(loop.windowMode, OF_WINDOW);
+    EXPECT_TRUE(loop.isModeChangePending);
+    EXPECT_EQ(loop.windowedWidth, 1280);
+    EXPECT_EQ(loop.windowedHeight, 700);
+    EXPECT_EQ(loop.width, 1280);
+    EXPECT_EQ(loop.height, 700);
+    EXPECT_EQ(loop.windowedX, -1);
+    EXPECT_EQ(loop.windowedY, -1);
+    EXPECT_EQ(loop.frameCount, 0);
+    EXPECT_EQ(loop.framesSinceResize, 0);
+    EXPECT_FALSE(loop.isPacingOn);
+    EXPECT_EQ(loop.millisecondsPerFrame, 0);
+    EXPECT_EQ(loop.previousStamp, 0);
+    EXPECT_EQ(loop.frameRate, 60.0f);
+    EXPECT_TRUE(loop.isScreenSetupEnabled);
+    EXPECT_EQ(takeCalls(), Calls{}) << "creation calls nothing down or up";
 }
 
 TEST_F(ofWindowEventsTest, IdleSleepsThenStampsThenUpdatesThenAsksForOneFrame) {
