@@ -4,9 +4,9 @@
 
 #include "ofAppBaseWindow.h"
 #include "ofBaseApp.h"
-#include "ofFrameLoop.h"
+#include "ofFrameTiming.h"
+#include "ofFullscreen.h"
 #include "ofKitState.h"
-#include "ofWindowMode.h"
 
 namespace {
 

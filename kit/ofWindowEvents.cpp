@@ -6,11 +6,11 @@
 
 #include "ofBaseApp.h"
 #include "ofClock.h"
-#include "ofFrameLoop.h"
+#include "ofFrameTiming.h"
+#include "ofFullscreen.h"
 #include "ofKeys.h"
 #include "ofKitState.h"
 #include "ofMath.h"
-#include "ofWindowMode.h"
 #include "ofWindowSystem.h"
 
 namespace {

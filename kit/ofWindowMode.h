@@ -1,15 +1,4 @@
 #pragma once
 
-struct ofLoopValues;
-class ofWindowSystem;
-
+// How the window is shown: in a window, full screen, or in the window system's game mode.
 enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1, OF_GAME_MODE = 2 };
-
-// Requests full screen (true) or windowed (false). Only a real change of mode is recorded, and
-// it is carried out by the next display step, never here; game mode ignores requests.
-void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen);
-
-// Carries out a pending mode change at the start of a display step: full screen remembers the
-// window's position first; windowed restores the size read at creation and the remembered
-// position. The change pending from creation leaves a windowed window as it is.
-void ofApplyPendingWindowMode(ofLoopValues& loop, ofWindowSystem& windows);

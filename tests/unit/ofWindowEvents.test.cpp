@@ -8,7 +8,7 @@
 
 #include "FakePlatform.h"
 #include "ofAppRunner.h"
-#include "ofFrameLoop.h"
+#include "ofFrameTiming.h"
 #include "ofWindowMode.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "KitStateGuard.h"
 #include "WindowSize.h"
 #include "ofAppBaseWindow.h"
-#include "ofFrameLoop.h"
+#include "ofFrameTiming.h"
 #include "ofKitState.h"
 
 namespace {

@@ -1,15 +1,14 @@
-#include "ofWindowMode.h"
+#include "ofFullscreen.h"
 
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
-#include "ofLoopValues.h"
 
 namespace {
 
-class ofWindowModeTest : public testing::Test {
+class ofFullscreenTest : public testing::Test {
 protected:
-    ofWindowModeTest() {
+    ofFullscreenTest() {
         loop.windowedWidth = loop.width = 1280;
         loop.windowedHeight = loop.height = 720;
     }
@@ -25,7 +24,7 @@ protected:
     FakeWindowSystem windows{calls};
 };
 
-TEST_F(ofWindowModeTest, FirstFrameLeavesTheCreatedWindowAsItIs) {
+TEST_F(ofFullscreenTest, FirstFrameLeavesTheCreatedWindowAsItIs) {
     // A request for the size it already has would be carried out a pass later, over any resize
     // made in between.
     EXPECT_TRUE(loop.isModeChangePending);
@@ -34,7 +33,7 @@ TEST_F(ofWindowModeTest, FirstFrameLeavesTheCreatedWindowAsItIs) {
     EXPECT_EQ(displayStep(), Calls());
 }
 
-TEST_F(ofWindowModeTest, SwitchesAtTheNextFrameAndComesBackWhereItWas) {
+TEST_F(ofFullscreenTest, SwitchesAtTheNextFrameAndComesBackWhereItWas) {
     displayStep();
     ofRequestFullscreen(loop, true);
     EXPECT_TRUE(loop.isModeChangePending);
@@ -48,7 +47,7 @@ TEST_F(ofWindowModeTest, SwitchesAtTheNextFrameAndComesBackWhereItWas) {
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
 }
 
-TEST_F(ofWindowModeTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
+TEST_F(ofFullscreenTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
     displayStep();
     ofRequestFullscreen(loop, false);
     EXPECT_FALSE(loop.isModeChangePending);
@@ -59,7 +58,7 @@ TEST_F(ofWindowModeTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
     EXPECT_EQ(loop.windowMode, OF_FULLSCREEN);
 }
 
-TEST_F(ofWindowModeTest, TogglingTwiceBeforeAFrameStillAppliesTheLastRequest) {
+TEST_F(ofFullscreenTest, TogglingTwiceBeforeAFrameStillAppliesTheLastRequest) {
     displayStep();
     ofRequestFullscreen(loop, true);
     ofRequestFullscreen(loop, false);
@@ -67,7 +66,7 @@ TEST_F(ofWindowModeTest, TogglingTwiceBeforeAFrameStillAppliesTheLastRequest) {
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move -1,-1"}));
 }
 
-TEST_F(ofWindowModeTest, GameModeIgnoresEverything) {
+TEST_F(ofFullscreenTest, GameModeIgnoresEverything) {
     loop.windowMode = OF_GAME_MODE;
     EXPECT_EQ(displayStep(), Calls());
     ofRequestFullscreen(loop, false);

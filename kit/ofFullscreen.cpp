@@ -1,6 +1,5 @@
-#include "ofWindowMode.h"
+#include "ofFullscreen.h"
 
-#include "ofLoopValues.h"
 #include "ofWindowSystem.h"
 
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {

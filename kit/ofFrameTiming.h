@@ -1,5 +1,9 @@
 #pragma once
 
+// The frame loop's timing rules, pure functions of the loop values: how long the idle step
+// sleeps, how the frame-rate figure follows the measured intervals, the frame cap, the frame
+// counters.
+
 #include <optional>
 
 #include "ofLoopValues.h"

@@ -1,4 +1,4 @@
-#include "ofFrameLoop.h"
+#include "ofFrameTiming.h"
 
 #include <climits>
 
