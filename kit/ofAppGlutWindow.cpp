@@ -9,12 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ofDisplay.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
-#include "ofSwapInterval.h"
-#include "ofWindowEvents.h"
-#include "ofWindowSystem.h"
+#include "ofPlatform.h"
 
 namespace {
 

@@ -2,19 +2,31 @@
 
 #include <cerrno>
 
-#include "ofClock.h"
+#include "ofPlatform.h"
 
-uint32_t ofTickCountMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const uint64_t millis = static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000;
-    return static_cast<uint32_t>(millis);
-}
+namespace {
 
-void ofSleepMillis(int milliseconds) {
-    if (milliseconds <= 0) return;
-    timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    // A signal may cut the sleep short; finish the rest rather than shortening the frame.
-    while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+class MonotonicClock : public ofLoopClock {
+public:
+    uint32_t tickCountMillis() override {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const uint64_t millis = static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000;
+        return static_cast<uint32_t>(millis);
     }
+
+    void sleepMillis(int milliseconds) override {
+        if (milliseconds <= 0) return;
+        timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+        // A signal may cut the sleep short; finish the rest rather than shortening the frame.
+        while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+        }
+    }
+};
+
+}  // namespace
+
+ofLoopClock& ofSystemClock() {
+    static MonotonicClock clock;
+    return clock;
 }

@@ -1,13 +1,25 @@
 #include <windows.h>
 
-#include "ofClock.h"
+#include "ofPlatform.h"
 
-uint32_t ofTickCountMillis() { return timeGetTime(); }
+namespace {
 
-// Sleep counts in scheduler ticks: at Windows' default timer resolution (15.6 ms) a 23 ms
-// sleep comes back after 31. The window library asks for 1 ms resolution (timeBeginPeriod)
-// when it starts, so the pacing's whole milliseconds hold.
-void ofSleepMillis(int milliseconds) {
-    if (milliseconds <= 0) return;
-    Sleep(static_cast<DWORD>(milliseconds));
+class MultimediaClock : public ofLoopClock {
+public:
+    uint32_t tickCountMillis() override { return timeGetTime(); }
+
+    // Sleep counts in scheduler ticks: at Windows' default timer resolution (15.6 ms) a 23 ms
+    // sleep comes back after 31. The window library asks for 1 ms resolution
+    // (timeBeginPeriod) when it starts, so the pacing's whole milliseconds hold.
+    void sleepMillis(int milliseconds) override {
+        if (milliseconds <= 0) return;
+        Sleep(static_cast<DWORD>(milliseconds));
+    }
+};
+
+}  // namespace
+
+ofLoopClock& ofSystemClock() {
+    static MultimediaClock clock;
+    return clock;
 }

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "ofDisplay.h"
+#include "ofPlatform.h"
 
 // A Windows session always has its display. A DISPLAY variable in the environment names an X
 // server (Wine passes the one it runs on through), never a Windows display, yet the window

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ofDisplay.h"
-#include "ofWindowEvents.h"
+#include "ofPlatform.h"
 
 namespace {
 

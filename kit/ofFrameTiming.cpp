@@ -2,8 +2,6 @@
 
 #include <climits>
 
-#include "ofClock.h"
-
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) {
     if (loop.frameCount <= 0 || !loop.isPacingOn) return std::nullopt;
     // The elapsed-millisecond readings wrap after 24.8 days; take the short way round.

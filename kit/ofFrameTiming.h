@@ -4,6 +4,7 @@
 // sleeps, how the frame-rate figure follows the measured intervals, the frame cap, the frame
 // counters.
 
+#include <cstdint>
 #include <optional>
 
 #include "ofLoopValues.h"
@@ -25,3 +26,7 @@ void ofApplyFrameRateCap(ofLoopValues& loop, float framesPerSecond);
 // Adds one frame to a frame counter, holding it at INT_MAX rather than overflowing (after
 // 2.3 years at 30 frames a second): the loop only ever asks whether a frame has been shown.
 void ofCountFrame(int& counter);
+
+// Milliseconds from `base` to `now` as a signed 32-bit difference, so a counter that wrapped
+// in between still gives the short forward interval.
+inline int ofMillisBetween(uint32_t base, uint32_t now) { return static_cast<int32_t>(now - base); }

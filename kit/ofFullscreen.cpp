@@ -1,6 +1,6 @@
 #include "ofFullscreen.h"
 
-#include "ofWindowSystem.h"
+#include "ofPlatform.h"
 
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
     if (loop.windowMode == OF_GAME_MODE) return;

@@ -8,7 +8,6 @@
 
 #include "ofBitmapFont.h"
 #include "ofKitState.h"
-#include "ofWindowSystem.h"
 
 namespace {
 
@@ -163,20 +162,4 @@ void ofDrawBitmapString(const std::string& text, float x, float y) {
         }
     }
     glPopClientAttrib();
-}
-
-namespace {
-
-class GLRenderer : public ofFrameRenderer {
-public:
-    void setViewport(int width, int height) override { glViewport(0, 0, width, height); }
-    void clearToBackground() override { ofClearToBackground(); }
-    void setupScreen(int width, int height) override { ofSetupScreen(width, height); }
-};
-
-}  // namespace
-
-ofFrameRenderer& ofGLRenderer() {
-    static GLRenderer renderer;
-    return renderer;
 }

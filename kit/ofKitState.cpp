@@ -1,6 +1,6 @@
 #include "ofKitState.h"
 
-#include "ofWindowSystem.h"
+#include "ofPlatform.h"
 
 ofKitState::ofKitState() : clock(&ofSystemClock()), renderer(&ofGLRenderer()) {}
 

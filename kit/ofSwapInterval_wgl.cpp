@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ofSwapInterval.h"
+#include "ofPlatform.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
-#include "ofWindowEvents.h"
-
+// The events up from the window layer (declared in ofPlatform.h): the one place that decides.
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ofBaseApp.h"
-#include "ofClock.h"
 #include "ofFrameTiming.h"
 #include "ofFullscreen.h"
 #include "ofKeys.h"
 #include "ofKitState.h"
 #include "ofMath.h"
-#include "ofWindowSystem.h"
+#include "ofPlatform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
-#include "ofWindowEvents.h"
+#include "ofPlatform.h"
 
 XSession::Image RenderWindow::readBack() {
     const int width = ofGetWidth();

@@ -13,7 +13,7 @@
 #include "KitStateGuard.h"
 #include "ofBaseApp.h"
 #include "ofKitState.h"
-#include "ofWindowSystem.h"
+#include "ofPlatform.h"
 
 using Calls = std::vector<std::string>;
 

@@ -7,8 +7,6 @@
 #include <ios>
 #include <vector>
 
-#include "ofClock.h"
-
 namespace {
 
 ofLoopValues pacedLoop(int frameCount, int previousStamp) {

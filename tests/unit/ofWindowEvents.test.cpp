@@ -1,5 +1,3 @@
-#include "ofWindowEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +7,7 @@
 #include "FakePlatform.h"
 #include "ofAppRunner.h"
 #include "ofFrameTiming.h"
+#include "ofPlatform.h"
 #include "ofWindowMode.h"
 
 namespace {
