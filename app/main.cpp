@@ -1,3 +1,4 @@
+#include "FountainConstants.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofWindowMode.h"
@@ -6,7 +7,7 @@
 int main() {
     ofSetProgramName("fountain");
     ofAppGlutWindow window;
-    ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
+    ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new testApp());
     return 0;
 }

@@ -1,5 +1,6 @@
 // The cost floor of the window alone: the fountain's window, pacing and vertical sync, and a
 // frame that is only cleared and swapped.
+#include "FountainConstants.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
@@ -10,7 +11,7 @@ namespace {
 class ClearOnly : public ofBaseApp {
 public:
     void setup() override {
-        ofSetFrameRate(30);
+        ofSetFrameRate(fountain::kFrameRateCap);
         ofSetVerticalSync(true);
         ofBackground(0, 0, 0);
     }
@@ -19,7 +20,7 @@ public:
 
 int main() {
     ofAppGlutWindow window;
-    ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
+    ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new ClearOnly());
     return 0;
 }

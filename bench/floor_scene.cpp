@@ -94,7 +94,7 @@ private:
 
 int main() {
     ofAppGlutWindow window;
-    ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
+    ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new CheapestScene());
     return 0;
 }

@@ -11,8 +11,8 @@ public:
     // with a current GL context, and records its size in the loop values.
     virtual void setupOpenGL(int width, int height, int windowMode) = 0;
 
-    // Takes over the main thread: hooks up the window's events, seeds the generator, resets the
-    // time base, calls the app's setup and one update, then runs the frame loop. Never returns.
+    // Takes over the main thread: hooks up the window's events, hands `app` to the kit's shared
+    // code (ofStartApp) and runs the frame loop. Never returns.
     virtual void runAppViaInfiniteLoop(ofBaseApp* app) = 0;
 
     // Asks for swap interval 1 (or 0); silently does nothing where the driver can't.

@@ -38,8 +38,8 @@ void ParticleEmitter::draw() const {
 }
 
 int ParticleEmitter::particleCount() const {
-    // Counts the particles actually linked, one visit each; at a few hundred a frame the walk
-    // costs well under a microsecond.
+    // Counts the particles actually linked, one visit each: a few nanoseconds a particle, a
+    // couple of microseconds a frame at the few hundred the fountain levels off at.
     int count = 0;
     for (auto it = particles.begin(); it != particles.end(); ++it) ++count;
     return count;

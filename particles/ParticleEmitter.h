@@ -4,7 +4,7 @@
 
 #include "Particle.h"
 
-// The fountain: launches `rate` particles a update from `position`, at speeds in
+// The fountain: launches `rate` particles an update from `position`, at speeds in
 // [minSpeed, maxSpeed) and directions in [angle − spread, angle + spread) degrees, and drops each
 // particle once its centre has left the window. Nothing is validated: reversed bounds and a
 // negative spread act as their ordered forms, and a rate ≤ 0 launches nothing.

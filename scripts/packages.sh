@@ -1,4 +1,4 @@
-# Sourced by run.sh and test.sh: ensure_packages PACKAGE... installs the Debian/Ubuntu packages
+# Sourced by run.sh, test.sh, package.sh and build-windows.sh: ensure_packages PACKAGE... installs the Debian/Ubuntu packages
 # that are missing, with apt-get as root or through sudo, and says so plainly when it can't.
 
 ensure_packages() {

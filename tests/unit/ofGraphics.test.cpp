@@ -8,7 +8,8 @@ namespace {
 
 TEST(ofGraphicsTest, UnitCircleFollowsTheFloatAngleRuleBitForBit) {
     // Worked outside this code: θ_0 = 0 and θ_k+1 = float(θ_k + float(2π/22)), then the
-    // cosine and sine of each θ_k in double, stored as floats. An angle summed in double, a
+    // cosine and sine of each float θ_k, exactly rounded to float (worked in double and
+    // rounded; the code's float cos and sin must give the same). An angle summed in double, a
     // step of 2π/22 in double, or another resolution each change some of these bits.
     const float expected[OF_CIRCLE_RESOLUTION][2] = {
         {0x1p+0f, 0.0f},
