@@ -8,7 +8,9 @@
 //   build/bench/measure [runs]
 //
 // FOUNTAIN_PROGRAM and FOUNTAIN_LAUNCHER measure another build of the fountain in its place,
-// such as the Windows one under Wine (README); the floors stay native.
+// such as the Windows one under Wine (README); the floors stay native. FOUNTAIN_INTERVALS names a
+// file to which every frame interval of the alone pass is appended, in milliseconds, one
+// a line (bench/plot.sh draws them).
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -161,8 +163,9 @@ private:
     int damageEvent_ = 0;
 };
 
-// Frame-interval figures over the measured seconds, from a program's repaint times.
-void frameStatistics(const std::vector<double>& repaints, Run& run) {
+// Frame-interval figures over the measured seconds, from a program's repaint times; each
+// interval is also appended to `intervalsFile` when one is named.
+void frameStatistics(const std::vector<double>& repaints, Run& run, const char* intervalsFile) {
     run.firstFrameMs = repaints.empty() ? -1 : repaints.front() * 1000;
     std::vector<double> frames;
     for (double t : repaints) {
@@ -175,6 +178,10 @@ void frameStatistics(const std::vector<double>& repaints, Run& run) {
         }
     }
     if (intervals.empty()) throw std::runtime_error("no frames seen");
+    if (intervalsFile != nullptr && *intervalsFile) {
+        std::ofstream out(intervalsFile, std::ios::app);
+        for (double interval : intervals) out << interval << "\n";
+    }
     double sum = 0;
     for (double interval : intervals) sum += interval;
     run.meanMs = sum / intervals.size();
@@ -229,7 +236,10 @@ Run measureOnce(bool isSideBySide) {
         run.clearCpu = cpuRate(programs[1]);
         run.sceneCpu = cpuRate(programs[2]);
     }
-    frameStatistics(programs[0].repaints, run);
+    // The intervals worth drawing are the alone pass's: side by side, three programs share the
+    // CPU.
+    frameStatistics(programs[0].repaints, run,
+                    isSideBySide ? nullptr : std::getenv("FOUNTAIN_INTERVALS"));
     return run;  // the programs, then the server, stop as they go out of scope
 }
 
