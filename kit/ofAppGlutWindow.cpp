@@ -84,10 +84,9 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     if (const std::string problem = ofOpenDisplay(); !problem.empty()) {
         ofInputWindowSystemFault(problem);
     }
-    // glutInit keeps the argument list for the whole run; the process's own is never passed on.
-    static std::string programName;
-    programName = ofKit().programName;
-    static char* arguments[] = {programName.data(), nullptr};
+    // glutInit copies the program's name; the process's own arguments are never passed on.
+    std::string programName = ofKit().programName;
+    char* arguments[] = {programName.data(), nullptr};
     int argumentCount = 1;
     glutInitErrorFunc(onWindowSystemFault);
     glutInit(&argumentCount, arguments);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The Windows installer as a user (or a deployment script) would run it, under Wine in a fresh
-# prefix of its own: check-windows-installer.sh WINDOWS_BUILD_DIR XVFB_STATE_DIR E2E_TESTS.
+# prefix of its own:
+#   check-windows-installer.sh WINDOWS_BUILD_DIR XVFB_STATE_DIR E2E_TESTS WINE_LOADER
 # Installs silently, finds the program under Program Files, its Start-menu shortcut and its
 # entry among the installed programs; starts the installed program (window, overlay, Escape);
 # uninstalls silently and finds all three gone.
@@ -8,7 +9,7 @@ set -u
 build=$1
 state=$2
 e2e=$3
-loader=/usr/lib/wine/wine64
+loader=$4
 msi=$(ls "$build"/fountain-*-win64.msi)
 export DISPLAY=":$(cat "$state/display")"
 export WINEPREFIX="$state/installer-prefix"

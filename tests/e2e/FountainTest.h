@@ -39,9 +39,13 @@ inline void expectQuietExitWithStatusZero(
 
 class FountainTest : public testing::Test {
 protected:
-    // Starts the program and waits for its window to appear.
     void SetUp() override {
         ASSERT_TRUE(programWindows().empty()) << "a window was left over from another test";
+        start();
+    }
+
+    // Starts the program and waits for its window to appear.
+    void start() {
         fountain.emplace(options());
         ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); }, startTimeout()))
             << "no window appeared; stderr: " << fountain->errors();

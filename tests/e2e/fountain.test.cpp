@@ -98,9 +98,7 @@ TEST_F(X11DesktopTest, DestroyedFromOutsideEndsItWithStatusZeroAndNothingPrinted
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         if (attempt > 0) {
             ASSERT_TRUE(waitUntil([&] { return programWindows().empty(); }));
-            fountain.emplace(options());
-            ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); }, startTimeout()));
-            window = programWindows().front();
+            ASSERT_NO_FATAL_FAILURE(start());
         }
         x.destroyWindow(window);
         expectQuietExitWithStatusZero(*fountain);
