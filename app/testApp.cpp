@@ -4,6 +4,7 @@
 #include "StatusOverlay.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
+#include "ofWindowMode.h"
 
 using namespace fountain;
 
@@ -32,6 +33,9 @@ void testApp::draw() {
 
 void testApp::keyPressed(int key) {
     if (key == 'F' || key == 'f') {
+        // A browser leaves full screen on its own Escape, which the app never sees: start from
+        // the mode the window is in, so this key always switches it.
+        fullscreen = ofGetWindowMode() == OF_FULLSCREEN;
         fullscreen = !fullscreen;
         ofSetFullscreen(fullscreen);
     }

@@ -50,3 +50,5 @@ int ofGetWidth() { return ofLoop().width; }
 int ofGetHeight() { return ofLoop().height; }
 
 void ofSetFullscreen(bool fullscreen) { ofRequestFullscreen(ofLoop(), fullscreen); }
+
+int ofGetWindowMode() { return ofLoop().windowMode; }

@@ -27,3 +27,6 @@ int ofGetHeight();
 
 // Asks for full screen or a window; carried out at the next frame.
 void ofSetFullscreen(bool fullscreen);
+// The window mode asked for last (OF_WINDOW, OF_FULLSCREEN, OF_GAME_MODE), or the one the
+// window system put the window in since.
+int ofGetWindowMode();

@@ -10,6 +10,17 @@ std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) 
     return loop.millisecondsPerFrame - elapsed;
 }
 
+bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis) {
+    const bool isPaced = loop.isPacingOn && loop.frameCount > 0;
+    if (isPaced && refreshMillis < loop.passDeadline - ofRefreshSlackMillis) return false;
+    const double budget = loop.isPacingOn ? loop.millisecondsPerFrame : 0;
+    const double earliestBase = refreshMillis - ofRefreshSlackMillis;
+    loop.passDeadline = (isPaced && loop.passDeadline > earliestBase ? loop.passDeadline
+                                                                      : earliestBase) +
+                        budget;
+    return true;
+}
+
 void ofUpdateFrameRate(ofLoopValues& loop, int elapsedMillis) {
     // Below 10 µs the interval is noise (or negative); skipping it keeps 1/Δ finite.
     constexpr double kShortestIntervalSeconds = 0.00001;

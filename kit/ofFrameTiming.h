@@ -14,6 +14,17 @@
 // the pass ran over, pacing is off, or no frame has been displayed yet.
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis);
 
+// Pacing where the loop is called once per display refresh and must never block (a browser's
+// animation frames). Whether the refresh at `refreshMillis` runs a pass: always before the
+// first frame or with pacing off; otherwise when the refresh comes no more than
+// ofRefreshSlackMillis before the deadline, which allows for refreshes that land a hair early.
+// A pass moves the deadline one budget on from the old deadline, so a late refresh is made up
+// by the next pass instead of pushing it a whole refresh further; but from no earlier than
+// the refresh less the slack, so a run of late refreshes cannot bank time for passes back to
+// back.
+constexpr double ofRefreshSlackMillis = 2;
+bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis);
+
 // The frame-rate figure's update at the end of a display step, `elapsedMillis` after the time
 // base: a 0.1-weighted moving average of 1/Δ, left alone when Δ ≤ 10 µs (same millisecond, or
 // a clock going back). The reading is always kept as the previous one.

@@ -1,24 +1,14 @@
+// The drawing state and geometry every GL binding shares; the GL calls themselves are in
+// ofGraphics_gl.cpp (OpenGL 1.x on the desktop) and ofGraphics_webgl.cpp (WebGL in a page).
 #include "ofGraphics.h"
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "ofBitmapFont.h"
 #include "ofKitState.h"
 
-namespace {
-
-float channel(int hexColor, int shift) {
+float ofHexColorChannel(int hexColor, int shift) {
     return std::clamp(((hexColor >> shift) & 0xFF) / 255.0f, 0.0f, 1.0f);
-}
-
-}  // namespace
-
-void ofSetHexColor(int hexColor) {
-    glColor4f(channel(hexColor, 16), channel(hexColor, 8), channel(hexColor, 0), 1.0f);
 }
 
 void ofFill() { ofKit().style.isFilled = true; }
@@ -40,17 +30,6 @@ const ofUnitCircle& ofGetUnitCircle() {
     return circle;
 }
 
-void ofCircle(float x, float y, float radius) {
-    const ofUnitCircle& unit = ofGetUnitCircle();
-    float vertices[OF_CIRCLE_RESOLUTION * 2];
-    for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
-        vertices[2 * k] = x + radius * unit.cosines[k];
-        vertices[2 * k + 1] = y + radius * unit.sines[k];
-    }
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(ofKit().style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, OF_CIRCLE_RESOLUTION);
-}
-
 void ofBackground(int red, int green, int blue) {
     float* background = ofKit().style.background;
     background[0] = red / 255.0f;
@@ -59,107 +38,13 @@ void ofBackground(int red, int green, int blue) {
     background[3] = 1;
 }
 
-void ofSetupGraphicDefaults() {
-    ofKit().style = ofStyle{};
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
-}
-
-void ofClearToBackground() {
-    const float* background = ofKit().style.background;
-    glClearColor(background[0], background[1], background[2], background[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void ofSetupScreen(int width, int height) {
+ofScreenView ofGetScreenView(int width, int height) {
     constexpr float kHalfFieldOfView = 0.5235988f;  // radians, 30°
-    const float halfWidth = width * 0.5f;
-    const float halfHeight = height * 0.5f;
-    const float eyeDistance = halfHeight / std::tan(kHalfFieldOfView);
-    const float nearPlane = eyeDistance / 10.0f;
-    const float farPlane = eyeDistance * 10.0f;
-
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(60.0, static_cast<float>(width) / static_cast<float>(height), nearPlane,
-                   farPlane);
-
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(halfWidth, halfHeight, eyeDistance, halfWidth, halfHeight, 0, 0, 1, 0);
-    glScalef(1, -1, 1);
-    glTranslatef(0, static_cast<float>(-height), 0);
-}
-
-namespace {
-
-// Puts the raster position on pixel-coordinate point (x, y) of the current viewport; false when
-// the point lies outside it, which (like an invalid raster position) drops the rest of the line.
-// The pen is not placed through the perspective set-up: that route lands a hair off the pixel
-// (9.99994 for 10), glBitmap floors it, and whether the text then shifts a pixel depends on the
-// window size and on how the compiler folded tan(). Nor through glWindowPos, which OpenGL 1.1
-// (Windows' own, without a vendor driver) lacks. With OpenGL 1.0 alone: the raster position
-// goes to the centre of the bottom-left pixel under a pixel-exact projection, where a rounding
-// error cannot cross a pixel edge, then moves by whole pixels with an empty glBitmap. glBitmap
-// places a bitmap at the floor of the raster position, so the centre of pixel floor(p) puts
-// the glyphs exactly where p itself would.
-bool placePen(float x, float y) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const float width = static_cast<float>(viewport[2]);
-    const float height = static_cast<float>(viewport[3]);
-    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;
-
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    constexpr float kPixelCentre = 0.5f;
-    glRasterPos2f(kPixelCentre, kPixelCentre);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-
-    const float toColumn = std::floor(x);
-    const float toRow = std::floor(height - y);
-    glBitmap(0, 0, 0, 0, toColumn, toRow, nullptr);
-    return true;
-}
-
-}  // namespace
-
-void ofDrawBitmapString(const std::string& text, float x, float y) {
-    constexpr float kLineHeight = 13.6f;  // pixels
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
-    bool isPenInside = placePen(x, y);
-    float lineOffset = 0;
-    for (const char byte : text) {
-        const signed char code = static_cast<signed char>(byte);
-        if (code == '\n') {
-            lineOffset += kLineHeight;
-            isPenInside = placePen(x, y + static_cast<int>(lineOffset));
-        } else if (code > 31) {
-            if (!isPenInside) continue;
-            const ofBitmapGlyph& glyph = ofBitmapFont[static_cast<unsigned char>(code)];
-            glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, OF_BITMAP_GLYPH_BASELINE, glyph.width,
-                     0, glyph.rows);
-        }
-    }
-    glPopClientAttrib();
+    ofScreenView view{};
+    view.halfWidth = width * 0.5f;
+    view.halfHeight = height * 0.5f;
+    view.eyeDistance = view.halfHeight / std::tan(kHalfFieldOfView);
+    view.nearPlane = view.eyeDistance / 10.0f;
+    view.farPlane = view.eyeDistance * 10.0f;
+    return view;
 }

@@ -7,6 +7,8 @@
 
 // Sets the drawing colour from 0xRRGGBB (higher bits ignored), opaque.
 void ofSetHexColor(int hexColor);
+// One channel of 0xRRGGBB, the byte at `shift` bits, on the 0 to 1 scale.
+float ofHexColorChannel(int hexColor, int shift);
 void ofFill();
 void ofNoFill();
 
@@ -36,6 +38,25 @@ void ofClearToBackground();
 
 // Perspective projection and view that map the plane z = 0 onto a width × height pixel grid.
 void ofSetupScreen(int width, int height);
+
+// The screen set-up's camera for a width × height drawable: a vertical field of view of
+// 60°, from (halfWidth, halfHeight, eyeDistance) towards (halfWidth, halfHeight, 0) with y up,
+// at the distance where the plane z = 0 fills the view one unit per pixel. Followed by a flip
+// of y and a shift by the height, which put (0, 0) at the top left.
+constexpr double ofScreenFieldOfViewDegrees = 60.0;
+struct ofScreenView {
+    float halfWidth;
+    float halfHeight;
+    float eyeDistance;
+    float nearPlane;
+    float farPlane;
+};
+ofScreenView ofGetScreenView(int width, int height);
+
+// Hands everything drawn so far to GL. Drawing may be gathered into batches (WebGL, where each
+// draw call costs) or go out at once (OpenGL 1.x); a window layer calls this before it shows
+// the frame.
+void ofFlushDrawing();
 
 // Draws `text` with the kit's 8 × 13 bitmap font, the baseline's left end at (x, y). A newline
 // moves down 13.6 pixels (truncated) and back to x; other control bytes and bytes ≥ 128 are

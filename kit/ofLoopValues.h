@@ -22,4 +22,7 @@ struct ofLoopValues {
     float frameRate = 60;            // smoothed frames per second
     float previousFrameSeconds = 0;  // elapsed seconds at the last frame-rate update
     bool isScreenSetupEnabled = true;
+    // Where passes run on display refreshes instead of after a sleep: the time, on the
+    // refreshes' own clock in milliseconds, from which the next pass is due.
+    double passDeadline = 0;
 };

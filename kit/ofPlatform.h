@@ -133,6 +133,15 @@ void ofInputPointerButton(int button, bool isDown, int x, int y);
 void ofInputPointerMoved(int x, int y);  // no button held
 void ofInputPointerDragged(int x, int y);
 
+// For a window system that grants full screen only while it delivers the user's own input (a
+// browser, during a key event): carries out a pending mode change now, inside that input's
+// handler, instead of at the next display step.
+void ofInputModeChangeAllowed();
+
+// The window system took the window out of full screen by itself (a browser does on its own
+// Escape): the kit's mode follows at once, as if the app had asked for the window back.
+void ofInputFullscreenLeft();
+
 // The window was closed or destroyed from outside: ends the process with status 0 at once,
 // before any hook of the app runs. A window destroyed while the process is already exiting
 // changes nothing.

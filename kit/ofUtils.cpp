@@ -1,15 +1,24 @@
 #include "ofUtils.h"
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 std::string ofToString(double value, int precision) {
-    // to_chars ignores the locale, so a comma-decimal locale cannot leak into the overlay.
     char text[400];
+#if defined(__cpp_lib_to_chars) || !defined(__EMSCRIPTEN__)
+    // to_chars ignores the locale, so a comma-decimal locale cannot leak into the overlay.
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
     if (result.ec != std::errc()) return {};
     return std::string(text, result.ptr);
+#else
+    // The web build's C++ library has no floating-point to_chars. Its C library has only the
+    // C locale, so printf's decimal point is always a dot, and it rounds as exactly.
+    const int length = std::snprintf(text, sizeof text, "%.*f", precision, value);
+    if (length < 0 || length >= static_cast<int>(sizeof text)) return {};
+    return std::string(text, length);
+#endif
 }
 
 std::string ofToString(int value) {

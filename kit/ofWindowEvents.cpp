@@ -135,6 +135,20 @@ void ofInputPointerDragged(int x, int y) {
     ofKit().app->mouseDragged(x, y, ofKit().pressedButton);
 }
 
+void ofInputModeChangeAllowed() {
+    ofKitState& kit = ofKit();
+    assert(kit.windowSystem != nullptr);
+    ofApplyPendingWindowMode(kit.loop, *kit.windowSystem);
+}
+
+void ofInputFullscreenLeft() {
+    ofKitState& kit = ofKit();
+    assert(kit.windowSystem != nullptr);
+    if (kit.loop.windowMode != OF_FULLSCREEN) return;
+    ofRequestFullscreen(kit.loop, false);
+    ofApplyPendingWindowMode(kit.loop, *kit.windowSystem);
+}
+
 void ofInputClose() {
     // Exiting again from inside exit would be undefined, and would replace the status the
     // process is already ending with.

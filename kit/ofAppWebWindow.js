@@ -1,0 +1,88 @@
+// The page's side of the web window (ofAppWebWindow.cpp): it listens to the page and forwards
+// each event to the program, which decides everything. Linked in with emcc's --js-library.
+mergeInto(LibraryManager.library, {
+  $ofWebPage: {
+    keyText: 0,
+    keyTextSize: 64,
+    // Calls into the program. Escape ends it with exit(), which unwinds back to here as
+    // ExitStatus once the exit handlers have run: a program that stopped, not an error for
+    // the browser to report.
+    call: function(forward) {
+      if (ABORT) return 0;
+      try {
+        return forward();
+      } catch (e) {
+        if (e instanceof ExitStatus) return 0;
+        throw e;
+      }
+    },
+  },
+
+  ofWebListen__deps: ['$ofWebPage', 'malloc'],
+  ofWebListen: function() {
+    var canvas = Module['canvas'];
+    ofWebPage.keyText = _malloc(ofWebPage.keyTextSize);
+    function onKey(isDown) {
+      return function(event) {
+        stringToUTF8(event.key || '', ofWebPage.keyText, ofWebPage.keyTextSize);
+        ofWebPage.call(function() {
+          _ofWebOnKey(ofWebPage.keyText, event.location, event.ctrlKey, isDown);
+        });
+      };
+    }
+    window.addEventListener('keydown', onKey(1));
+    window.addEventListener('keyup', onKey(0));
+
+    function onButton(isDown) {
+      return function(event) {
+        ofWebPage.call(function() {
+          _ofWebOnPointerButton(event.button, isDown, event.offsetX, event.offsetY);
+        });
+      };
+    }
+    canvas.addEventListener('mousedown', onButton(1));
+    canvas.addEventListener('mouseup', onButton(0));
+    canvas.addEventListener('mousemove', function(event) {
+      ofWebPage.call(function() {
+        _ofWebOnPointerMoved(event.offsetX, event.offsetY, event.buttons !== 0);
+      });
+    });
+    // Every button belongs to the program, as in its desktop window.
+    canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+
+    document.addEventListener('fullscreenchange', function() {
+      var isFullscreen = document.fullscreenElement === canvas;
+      ofWebPage.call(function() {
+        _ofWebOnFullscreenChange(isFullscreen, canvas.clientWidth, canvas.clientHeight);
+      });
+    });
+
+    function onAnimationFrame(time) {
+      if (ofWebPage.call(function() { return _ofWebOnAnimationFrame(time); })) {
+        requestAnimationFrame(onAnimationFrame);
+      }
+    }
+    requestAnimationFrame(onAnimationFrame);
+  },
+
+  ofWebRequestFullscreen__deps: ['$ofWebPage'],
+  ofWebRequestFullscreen: function() {
+    // Refused (no user gesture, or a page that may not): the window stays a window.
+    Module['canvas'].requestFullscreen().catch(function() {
+      ofWebPage.call(function() { _ofWebOnFullscreenChange(0, 0, 0); });
+    });
+  },
+
+  ofWebExitFullscreen: function() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
+  },
+
+  ofWebSetCanvasSize: function(width, height) {
+    var canvas = Module['canvas'];
+    canvas.width = width;
+    canvas.height = height;
+    // One canvas pixel per CSS pixel, whatever the display's pixel ratio.
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+  },
+});

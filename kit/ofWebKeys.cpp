@@ -1,0 +1,78 @@
+#include "ofWebKeys.h"
+
+#include <cstring>
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    ofWebKey::Kind kind;
+    int code;  // for a key that differs left and right, the left one's; the right one's is +1
+    bool hasSides;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Escape", ofWebKey::Character, 27, false},   {"Enter", ofWebKey::Character, 13, false},
+    {"Tab", ofWebKey::Character, 9, false},       {"Backspace", ofWebKey::Character, 8, false},
+    {"Delete", ofWebKey::Character, 127, false},  {"ArrowLeft", ofWebKey::Special, 100, false},
+    {"ArrowUp", ofWebKey::Special, 101, false},   {"ArrowRight", ofWebKey::Special, 102, false},
+    {"ArrowDown", ofWebKey::Special, 103, false}, {"PageUp", ofWebKey::Special, 104, false},
+    {"PageDown", ofWebKey::Special, 105, false},  {"Home", ofWebKey::Special, 106, false},
+    {"End", ofWebKey::Special, 107, false},       {"Insert", ofWebKey::Special, 108, false},
+    {"NumLock", ofWebKey::Special, 109, false},   {"Clear", ofWebKey::Special, 110, false},
+    {"Shift", ofWebKey::Special, 112, true},      {"Control", ofWebKey::Special, 114, true},
+    {"Alt", ofWebKey::Special, 116, true},
+};
+
+constexpr int kRightLocation = 2;
+constexpr int kFunctionKeys = 12;
+
+// The one code point `text` holds in UTF-8, or -1 when it holds none or several.
+int singleCodePoint(const std::string& text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t size = text.size();
+    if (size == 1 && bytes[0] < 0x80) return bytes[0];
+    if (size == 2 && (bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
+        return ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
+    }
+    if (size == 3 && (bytes[0] & 0xF0) == 0xE0) return 0x800;  // beyond Latin-1 either way
+    if (size == 4 && (bytes[0] & 0xF8) == 0xF0) return 0x10000;
+    return -1;
+}
+
+// What Control makes of a character, by Xlib's rule, which is what a desktop window hands the
+// app under X: the ASCII range from @ folds onto the control codes (Control-[ is Escape), as
+// does the space; the digits 2 to 8 and the slash take the codes of a VT220's keyboard.
+int withControl(int character) {
+    if ((character >= '@' && character < 0x7F) || character == ' ') return character & 0x1F;
+    if (character == '2') return 0;
+    if (character >= '3' && character <= '7') return character - '3' + 27;
+    if (character == '8') return 0x7F;
+    if (character == '/') return '_' & 0x1F;
+    return character;
+}
+
+}  // namespace
+
+ofWebKey ofTranslateWebKey(const std::string& key, int location, bool isControlDown) {
+    if (const int character = singleCodePoint(key); character >= 0) {
+        if (character > 255) return {};
+        return {ofWebKey::Character, isControlDown ? withControl(character) : character};
+    }
+    if (key.size() >= 2 && key[0] == 'F') {
+        int number = 0;
+        for (size_t i = 1; i < key.size(); ++i) {
+            if (key[i] < '0' || key[i] > '9') return {};
+            number = number * 10 + (key[i] - '0');
+            if (number > kFunctionKeys) return {};
+        }
+        if (number >= 1) return {ofWebKey::Special, number};
+        return {};
+    }
+    for (const NamedKey& named : kNamedKeys) {
+        if (std::strcmp(named.name, key.c_str()) != 0) continue;
+        const int side = named.hasSides && location == kRightLocation ? 1 : 0;
+        return {named.kind, named.code + side};
+    }
+    return {};
+}

@@ -1,0 +1,243 @@
+// Headless Chromium driven over the DevTools protocol through its debugging pipe (file
+// descriptors 3 and 4), so the tests need nothing but Node and Debian's chromium: no
+// WebSocket client, no browser download. Also the loopback server the pages are served from.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, sep } from 'node:path';
+
+export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// Software WebGL (ANGLE on SwiftShader); none of Chromium's calls home, which this machine's
+// closed network would refuse, noisily; a first start like any other.
+const kFlags = [
+  '--headless', '--no-sandbox', '--remote-debugging-pipe',
+  '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-default-apps', '--disable-extensions', '--disable-quic', '--no-first-run',
+  '--no-default-browser-check', '--metrics-recording-only', '--mute-audio',
+  '--force-device-scale-factor=1',
+];
+
+export class Browser {
+  static async launch({ windowWidth = 1400, windowHeight = 900 } = {}) {
+    const profile = mkdtempSync(join(tmpdir(), 'fountain-chromium-'));
+    const child = spawn(chromiumPath,
+      [...kFlags, `--user-data-dir=${profile}`, `--window-size=${windowWidth},${windowHeight}`,
+        'about:blank'],
+      { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    const browser = new Browser(child, profile);
+    await browser.send('Target.setDiscoverTargets', { discover: true });
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = [];
+    this.stderr = '';
+    child.stderr.on('data', (chunk) => { this.stderr += chunk; });
+    let buffered = '';
+    child.stdio[4].on('data', (chunk) => {
+      buffered += chunk.toString('utf8');
+      let end;
+      while ((end = buffered.indexOf('\0')) >= 0) {
+        this.receive(JSON.parse(buffered.slice(0, end)));
+        buffered = buffered.slice(end + 1);
+      }
+    });
+    this.exited = new Promise((resolve) => child.on('exit', resolve));
+  }
+
+  receive(message) {
+    if (message.id !== undefined) {
+      const { resolve, reject, method } = this.pending.get(message.id);
+      this.pending.delete(message.id);
+      if (message.error) reject(new Error(`${method}: ${message.error.message}`));
+      else resolve(message.result);
+      return;
+    }
+    for (const listener of this.listeners) listener(message);
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject, method });
+      this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    });
+  }
+
+  // Calls `listener(params, sessionId)` for every event named `method`.
+  on(method, listener) {
+    this.listeners.push((message) => {
+      if (message.method === method) listener(message.params, message.sessionId);
+    });
+  }
+
+  async newPage() {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
+    return new Page(this, sessionId, targetId);
+  }
+
+  // The process ids of Chromium and every process it started.
+  processIds() {
+    const all = new Set([this.child.pid]);
+    let grew = true;
+    while (grew) {
+      grew = false;
+      for (const name of readdirProc()) {
+        const parent = parentOf(name);
+        if (parent !== null && all.has(parent) && !all.has(Number(name))) {
+          all.add(Number(name));
+          grew = true;
+        }
+      }
+    }
+    return [...all];
+  }
+
+  async close() {
+    this.child.stdio[3].end();
+    const timer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
+    this.child.kill('SIGTERM');
+    await this.exited;
+    clearTimeout(timer);
+    rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+function readdirProc() {
+  try {
+    return readdirSync('/proc').filter((name) => /^\d+$/.test(name));
+  } catch {
+    return [];
+  }
+}
+
+function parentOf(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+  } catch {
+    return null;  // gone meanwhile
+  }
+}
+
+// CPU seconds (user and system) of the processes `pids` so far; those gone count nothing.
+export function cpuSeconds(pids) {
+  const ticksPerSecond = 100;
+  let ticks = 0;
+  for (const pid of pids) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      ticks += Number(fields[11]) + Number(fields[12]);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return ticks / ticksPerSecond;
+}
+
+export class Page {
+  constructor(browser, sessionId, targetId) {
+    this.browser = browser;
+    this.sessionId = sessionId;
+    this.targetId = targetId;
+    // What the page said on its console, and every exception it left uncaught.
+    this.console = [];
+    browser.on('Runtime.consoleAPICalled', (params, session) => {
+      if (session !== sessionId) return;
+      const text = params.args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
+      this.console.push({ level: params.type, text });
+    });
+    browser.on('Runtime.exceptionThrown', (params, session) => {
+      if (session !== sessionId) return;
+      const details = params.exceptionDetails;
+      this.console.push({ level: 'exception', text: details.exception?.description ?? details.text });
+    });
+    browser.on('Log.entryAdded', (params, session) => {
+      if (session !== sessionId) return;
+      this.console.push({ level: params.entry.level, text: `${params.entry.source}: ${params.entry.text}` });
+    });
+  }
+
+  send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
+
+  async open(url, { beforeLoad = '' } = {}) {
+    await Promise.all(['Page.enable', 'Runtime.enable', 'Log.enable'].map((m) => this.send(m)));
+    if (beforeLoad) await this.send('Page.addScriptToEvaluateOnNewDocument', { source: beforeLoad });
+    const loaded = new Promise((resolve) => {
+      this.browser.on('Page.loadEventFired', (params, session) => {
+        if (session === this.sessionId) resolve();
+      });
+    });
+    await this.send('Page.navigate', { url });
+    await loaded;
+  }
+
+  // The value of a JavaScript expression in the page, promises awaited.
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
+      expression, awaitPromise: true, returnByValue: true,
+    });
+    if (exceptionDetails) {
+      throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    }
+    return result.value;
+  }
+
+  // A key pressed and released as the user would: trusted events, a user gesture.
+  async press(key, { code = key, text = key.length === 1 ? key : '', modifiers = 0, keyCode = 0 } = {}) {
+    const common = { key, code, modifiers, windowsVirtualKeyCode: keyCode };
+    await this.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
+    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+  }
+
+  async screenshot(clip) {
+    const { data } = await this.send('Page.captureScreenshot', {
+      format: 'png', clip: { ...clip, scale: 1 }, captureBeyondViewport: false,
+    });
+    return Buffer.from(data, 'base64');
+  }
+}
+
+// Serves `folder` on 127.0.0.1 at a port of the system's choosing, with the types a browser
+// insists on (application/wasm for streaming compilation); nothing outside the folder.
+export async function servePage(folder) {
+  const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+    '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png',
+  };
+  const root = normalize(folder + sep);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-store',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
