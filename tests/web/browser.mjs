@@ -179,6 +179,9 @@ export class Page {
         if (session === this.sessionId) resolve();
       });
     });
+    // In front, as a user's tab is: a tab behind others gets its animation frames throttled
+    // and may not go full screen.
+    await this.send('Page.bringToFront');
     await this.send('Page.navigate', { url });
     await loaded;
   }

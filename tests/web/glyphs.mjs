@@ -12,9 +12,10 @@ const kLastComparedRow = 11;
 
 export function loadFont(tablePath) {
   const glyphs = [];
-  const entry = /\{(\d+), \{((?:0x[0-9a-f]{2}, ){13}0x[0-9a-f]{2})\}\},\s*\/\/ (\d+)/g;
+  // One glyph a line, in byte order.
+  const entry = /^ {4}\{(\d+), \{((?:0x[0-9a-f]{2}, ){13}0x[0-9a-f]{2})\}\},/gm;
   for (const match of readFileSync(tablePath, 'utf8').matchAll(entry)) {
-    glyphs[Number(match[3])] = { width: Number(match[1]), rows: match[2].split(', ').map(Number) };
+    glyphs.push({ width: Number(match[1]), rows: match[2].split(', ').map(Number) });
   }
   if (glyphs.length !== 256 || glyphs.includes(undefined)) throw new Error('font table unreadable');
   return glyphs;

@@ -1,0 +1,233 @@
+// The fountain's web page in headless Chromium, served from 127.0.0.1: what it draws (read back
+// from WebGL and in screenshots), its keys, full screen, the quit, and a clean console.
+// Usage: node fountain.test.mjs PAGE_FOLDER
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { Browser, servePage } from './browser.mjs';
+import { loadFont, pixelsOfColor, readText, textInk } from './glyphs.mjs';
+import { Image } from './image.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const pageFolder = process.argv[2];
+if (!pageFolder) throw new Error('usage: node fountain.test.mjs PAGE_FOLDER');
+const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
+const probe = readFileSync(join(here, 'probe.js'), 'utf8');
+
+const kBlack = 0x000000;
+const kWhite = 0xffffff;
+const kOverlay = 0xff0080;
+const kWidth = 1280;
+const kHeight = 720;
+// Three launches a frame, each living about 170 frames (710 pixels at 3 to 6 a frame): the
+// count climbs for about 170 frames, then hovers near 500.
+const kLevelled = 450;
+const kLevelledBand = [450, 560];
+// How long the page may show no new frame before a wait gives up: a stalled program, not a
+// slow machine.
+const kStallMillis = 20000;
+
+let server;
+let browser;
+before(async () => {
+  server = await servePage(pageFolder);
+  browser = await Browser.launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh page with the fountain running in it, and its console checked at the end.
+async function openFountain(t) {
+  const page = await browser.newPage();
+  await page.open(server.url, { beforeLoad: probe });
+  await waitForFrames(page, 1);
+  t.after(async () => {
+    assert.deepEqual(page.console, [], 'the console stays clean');
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+  });
+  return page;
+}
+
+const framesDrawn = (page) => page.evaluate('fountainProbe.drawTimes.length');
+
+// Waits for `condition` (an expression evaluated in the page) to hold, for as long as the page
+// keeps drawing frames.
+async function waitWhileDrawing(page, condition) {
+  let frames = await framesDrawn(page);
+  let lastProgress = Date.now();
+  for (;;) {
+    if (await page.evaluate(condition)) return;
+    const now = await framesDrawn(page);
+    if (now !== frames) {
+      frames = now;
+      lastProgress = Date.now();
+    } else if (Date.now() - lastProgress > kStallMillis) {
+      assert.fail(`no frame drawn for ${kStallMillis} ms while waiting for ${condition}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+const waitForFrames = (page, count) =>
+  waitWhileDrawing(page, `fountainProbe.drawTimes.length >= ${count}`);
+
+// The next frame the program draws, read back from WebGL before the browser shows it.
+async function captureFrame(page) {
+  const frame = await page.evaluate('fountainProbe.capture()');
+  const band = Image.fromReadPixels(frame.bandWidth, frame.bandHeight,
+    Buffer.from(frame.band, 'base64'));
+  const colors = Object.fromEntries(Object.entries(frame.colors).map(([c, n]) => [Number(c), n]));
+  return { ...frame, colors, band };
+}
+
+function readOverlay(image) {
+  return [readText(font, image, kOverlay, 10, 20), readText(font, image, kOverlay, 10, 30)];
+}
+
+function overlayInk(rate, count) {
+  return new Set([...textInk(font, rate, 10, 20), ...textInk(font, count, 10, 30)]);
+}
+
+const particleCount = (line) => {
+  const match = /^Particles: (\d+)$/.exec(line);
+  return match ? Number(match[1]) : null;
+};
+
+function assertOverlayInkedExactly(image, where) {
+  const [rate, count] = readOverlay(image);
+  assert.match(rate, /^FPS: \d+\.\d{7}$/, where);
+  assert.notEqual(particleCount(count), null, `${where}: "${count}"`);
+  assert.deepEqual(pixelsOfColor(image, kOverlay), overlayInk(rate, count), `${where}: ink`);
+  return [rate, count];
+}
+
+describe('the fountain page', () => {
+  test('draws on a 1280 × 720 WebGL canvas, opaque and unsmoothed, one canvas pixel per CSS pixel', async (t) => {
+    const page = await openFountain(t);
+    const [context] = await page.evaluate('fountainProbe.contexts');
+    assert.equal(context.type, 'webgl');
+    assert.equal(context.attributes.antialias, false);
+    assert.equal(context.attributes.alpha, false);
+    assert.deepEqual(await page.evaluate(`(() => {
+      const box = canvas.getBoundingClientRect();
+      return [canvas.width, canvas.height, box.width, box.height];
+    })()`), [kWidth, kHeight, kWidth, kHeight]);
+
+    const frame = await captureFrame(page);
+    assert.deepEqual([frame.width, frame.height], [kWidth, kHeight]);
+    const colors = Object.keys(frame.colors).map(Number).sort((a, b) => a - b);
+    assert.deepEqual(colors, [kBlack, kOverlay, kWhite], 'only black, the discs\' white and the text\'s pink');
+    // The first frame already holds discs: the app updates once before the loop.
+    assert.ok(frame.colors[kWhite] > 50, `${frame.colors[kWhite]} white pixels`);
+  });
+
+  test('inks the overlay exactly, readable, while the count levels off near 500', async (t) => {
+    const page = await openFountain(t);
+    let rate, count;
+    await waitWhileDrawing(page, 'true');
+    for (;;) {
+      const frame = await captureFrame(page);
+      [rate, count] = assertOverlayInkedExactly(frame.band, 'read back from WebGL');
+      if (particleCount(count) >= kLevelled) break;
+      await waitForFrames(page, (await framesDrawn(page)) + 10);
+    }
+    assert.ok(Number(rate.slice(5)) > 0, rate);
+
+    // What the browser shows: a screenshot of the canvas, at its place in the page.
+    const box = await page.evaluate(`(() => {
+      const box = canvas.getBoundingClientRect();
+      return { x: box.x, y: box.y, width: box.width, height: box.height };
+    })()`);
+    const shot = Image.fromPng(await page.screenshot(box));
+    assert.deepEqual([shot.width, shot.height], [kWidth, kHeight]);
+    assertOverlayInkedExactly(shot, 'in a screenshot');
+
+    // Once levelled, the count stays in its band.
+    const until = (await framesDrawn(page)) + 60;
+    while ((await framesDrawn(page)) < until) {
+      const [, later] = readOverlay((await captureFrame(page)).band);
+      const particles = particleCount(later);
+      assert.ok(particles >= kLevelledBand[0] && particles <= kLevelledBand[1], later);
+    }
+  });
+
+  test('paces its passes to the 33 ms budget, never early', async (t) => {
+    const page = await openFountain(t);
+    await waitForFrames(page, 60);
+    const times = await page.evaluate('fountainProbe.drawTimes');
+    const intervals = times.slice(1).map((time, i) => time - times[i]);
+    // A pass may come up to the refresh's slack (2 ms) before its deadline, and the deadline
+    // never falls more than that behind: no two passes closer than 33 − 2 − 2 ms.
+    const shortest = Math.min(...intervals);
+    assert.ok(shortest >= 29, `shortest interval ${shortest.toFixed(2)} ms`);
+  });
+
+  test('f and F switch to full screen and back, also after the browser leaves it itself', async (t) => {
+    const page = await openFountain(t);
+    const screen = await page.evaluate('[screen.width, screen.height]');
+    const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
+    const switched = () => page.evaluate(
+      `window.switched = new Promise((r) => document.addEventListener('fullscreenchange', r, { once: true })); true`);
+
+    await switched();
+    await page.press('f', { code: 'KeyF', keyCode: 70 });
+    await page.evaluate('window.switched');
+    assert.deepEqual(await size(), [true, ...screen]);
+    // Drawn at the new size, the overlay still at the top left.
+    let frame = await captureFrame(page);
+    assert.deepEqual([frame.width, frame.height], screen);
+    assertOverlayInkedExactly(frame.band, 'full screen');
+
+    await switched();
+    await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
+    await page.evaluate('window.switched');
+    assert.deepEqual(await size(), [false, kWidth, kHeight]);
+    frame = await captureFrame(page);
+    assert.deepEqual([frame.width, frame.height], [kWidth, kHeight]);
+
+    // The browser's own way out (its Escape, which the page never sees).
+    await switched();
+    await page.press('f', { code: 'KeyF', keyCode: 70 });
+    await page.evaluate('window.switched');
+    await switched();
+    await page.evaluate('document.exitFullscreen()');
+    await page.evaluate('window.switched');
+    assert.deepEqual(await size(), [false, kWidth, kHeight]);
+    // ... after which the next F goes to full screen again.
+    await switched();
+    await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
+    await page.evaluate('window.switched');
+    assert.deepEqual(await size(), [true, ...screen]);
+  });
+
+  test('other keys change nothing', async (t) => {
+    const page = await openFountain(t);
+    await page.press('g', { code: 'KeyG', keyCode: 71 });
+    await page.press('ArrowRight', { code: 'ArrowRight', keyCode: 39 });
+    await page.press('F1', { code: 'F1', keyCode: 112 });
+    // Control-F is the control code 6 to the program, as on the desktop.
+    await page.press('f', { code: 'KeyF', keyCode: 70, modifiers: 2, text: '' });
+    await waitForFrames(page, (await framesDrawn(page)) + 5);
+    assert.deepEqual(await page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]'),
+      [false, kWidth, kHeight]);
+    assert.equal(await page.evaluate('document.body.classList.contains("stopped")'), false);
+  });
+
+  test('Escape ends the program: exit handlers run, status 0, the loop stops, the page says so', async (t) => {
+    const page = await openFountain(t);
+    await page.press('Escape', { code: 'Escape', keyCode: 27 });
+    assert.equal(await page.evaluate('document.body.dataset.exitStatus'), '0');
+    assert.match(await page.evaluate('document.getElementById("status").textContent'),
+      /^The fountain has stopped\./);
+    // The kit's exit handler has marked the process as exiting, so the loop refuses to run.
+    assert.equal(await page.evaluate('_ofWebOnAnimationFrame(1e9)'), 0);
+    const frames = await framesDrawn(page);
+    await page.evaluate('new Promise((r) => setTimeout(r, 300))');
+    assert.equal(await framesDrawn(page), frames, 'no frame drawn after the quit');
+  });
+});
