@@ -14,7 +14,7 @@ bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis) {
     const bool isPaced = loop.isPacingOn && loop.frameCount > 0;
     if (isPaced && refreshMillis < loop.passDeadline - ofRefreshSlackMillis) return false;
     const double budget = loop.isPacingOn ? loop.millisecondsPerFrame : 0;
-    const double earliestBase = refreshMillis - ofRefreshSlackMillis;
+    const double earliestBase = refreshMillis - ofLatenessMadeUpMillis;
     loop.passDeadline = (isPaced && loop.passDeadline > earliestBase ? loop.passDeadline
                                                                       : earliestBase) +
                         budget;

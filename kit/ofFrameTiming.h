@@ -17,12 +17,14 @@ std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis);
 // Pacing where the loop is called once per display refresh and must never block (a browser's
 // animation frames). Whether the refresh at `refreshMillis` runs a pass: always before the
 // first frame or with pacing off; otherwise when the refresh comes no more than
-// ofRefreshSlackMillis before the deadline, which allows for refreshes that land a hair early.
-// A pass moves the deadline one budget on from the old deadline, so a late refresh is made up
-// by the next pass instead of pushing it a whole refresh further; but from no earlier than
-// the refresh less the slack, so a run of late refreshes cannot bank time for passes back to
-// back.
+// ofRefreshSlackMillis before the pass's deadline, which allows for refreshes that land a
+// hair early. A pass moves the deadline one budget on from the old deadline, so a pass that
+// ran late is made up by the next one instead of pushing it a whole refresh further (50 ms
+// instead of 33 at 60 Hz); but lateness beyond ofLatenessMadeUpMillis (half a 60 Hz refresh)
+// is forgiven rather than made up, so a stall banks no time for passes back to back. Passes
+// therefore come at least budget − made-up lateness − slack apart, 23 ms at a budget of 33.
 constexpr double ofRefreshSlackMillis = 2;
+constexpr double ofLatenessMadeUpMillis = 8;
 bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis);
 
 // The frame-rate figure's update at the end of a display step, `elapsedMillis` after the time

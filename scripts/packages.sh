@@ -1,4 +1,4 @@
-# Sourced by run.sh, test.sh, package.sh and build-windows.sh: ensure_packages PACKAGE... installs the Debian/Ubuntu packages
+# Sourced by run.sh, test.sh, package.sh, build-windows.sh, build-web.sh and serve-web.sh: ensure_packages PACKAGE... installs the Debian/Ubuntu packages
 # that are missing, with apt-get as root or through sudo, and says so plainly when it can't.
 
 ensure_packages() {
@@ -42,3 +42,7 @@ PACKAGE_PACKAGES="dpkg-dev file"
 WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest wixl"
 # What running the Windows build's tests needs: Wine (its 64-bit loader; no 32-bit part).
 WINE_PACKAGES="wine wine64"
+# What the web build needs: Debian's Emscripten (it brings Node.js, which serves the page too).
+WEB_PACKAGES="emscripten nodejs"
+# What running the web page's tests needs: Debian's Chromium, driven by Node.js.
+WEB_TEST_PACKAGES="chromium nodejs"

@@ -1,11 +1,10 @@
 // Headless Chromium driven over the DevTools protocol through its debugging pipe (file
 // descriptors 3 and 4), so the tests need nothing but Node and Debian's chromium: no
-// WebSocket client, no browser download. Also the loopback server the pages are served from.
+// WebSocket client, no browser download.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize, sep } from 'node:path';
+import { join } from 'node:path';
 
 export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
@@ -210,37 +209,4 @@ export class Page {
     });
     return Buffer.from(data, 'base64');
   }
-}
-
-// Serves `folder` on 127.0.0.1 at a port of the system's choosing, with the types a browser
-// insists on (application/wasm for streaming compilation); nothing outside the folder.
-export async function servePage(folder) {
-  const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png',
-  };
-  const root = normalize(folder + sep);
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(root)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = readFileSync(file);
-      response.writeHead(200, {
-        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-store',
-      });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
-  };
 }

@@ -7,7 +7,8 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { Browser, servePage } from './browser.mjs';
+import { servePage } from '../../web/serve.mjs';
+import { Browser } from './browser.mjs';
 import { loadFont, pixelsOfColor, readText, textInk } from './glyphs.mjs';
 import { Image } from './image.mjs';
 
@@ -161,10 +162,10 @@ describe('the fountain page', () => {
     await waitForFrames(page, 60);
     const times = await page.evaluate('fountainProbe.drawTimes');
     const intervals = times.slice(1).map((time, i) => time - times[i]);
-    // A pass may come up to the refresh's slack (2 ms) before its deadline, and the deadline
-    // never falls more than that behind: no two passes closer than 33 − 2 − 2 ms.
+    // A pass may come up to the refresh's slack (2 ms) before its deadline, and makes up at
+    // most 8 ms of the previous one's lateness: no two passes closer than 33 − 8 − 2 ms.
     const shortest = Math.min(...intervals);
-    assert.ok(shortest >= 29, `shortest interval ${shortest.toFixed(2)} ms`);
+    assert.ok(shortest >= 23, `shortest interval ${shortest.toFixed(2)} ms`);
   });
 
   test('f and F switch to full screen and back, also after the browser leaves it itself', async (t) => {

@@ -1,0 +1,49 @@
+// Serves a built page folder over HTTP on the loopback address only, for scripts/serve-web.sh
+// and for the tests: node web/serve.mjs FOLDER [PORT] (8080 unless given; 0 picks a free one).
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// Serves `folder` on 127.0.0.1 at a port of the system's choosing, with the types a browser
+// insists on (application/wasm for streaming compilation); nothing outside the folder.
+export async function servePage(folder, port = 0) {
+  const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+    '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png',
+  };
+  const root = normalize(resolve(folder) + sep);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-store',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(port, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+if (process.argv[1] && fileURLToPath(import.meta.url) === resolve(process.argv[1])) {
+  const [folder, port = '8080'] = process.argv.slice(2);
+  if (!folder) {
+    console.error('usage: node web/serve.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const { url } = await servePage(folder, Number(port));
+  console.log(`serving ${folder} at ${url} (this machine only); Ctrl-C stops it`);
+}
