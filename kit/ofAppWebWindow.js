@@ -77,12 +77,11 @@ mergeInto(LibraryManager.library, {
     if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
   },
 
+  // The drawing buffer's size; the page shows it one canvas pixel per CSS pixel (full
+  // screen, the browser's own style stretches the canvas to the screen, whose size it has).
   ofWebSetCanvasSize: function(width, height) {
     var canvas = Module['canvas'];
     canvas.width = width;
     canvas.height = height;
-    // One canvas pixel per CSS pixel, whatever the display's pixel ratio.
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
   },
 });

@@ -1,5 +1,6 @@
 #include "ofFrameTiming.h"
 
+#include <algorithm>
 #include <climits>
 
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) {
@@ -12,12 +13,11 @@ std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) 
 
 bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis) {
     const bool isPaced = loop.isPacingOn && loop.frameCount > 0;
-    if (isPaced && refreshMillis < loop.passDeadline - ofRefreshSlackMillis) return false;
+    if (isPaced && refreshMillis < loop.passDeadline) return false;
     const double budget = loop.isPacingOn ? loop.millisecondsPerFrame : 0;
     const double earliestBase = refreshMillis - ofLatenessMadeUpMillis;
-    loop.passDeadline = (isPaced && loop.passDeadline > earliestBase ? loop.passDeadline
-                                                                      : earliestBase) +
-                        budget;
+    const double base = isPaced ? std::max(loop.passDeadline, earliestBase) : earliestBase;
+    loop.passDeadline = base + budget;
     return true;
 }
 

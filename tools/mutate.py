@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Breaks the program on purpose, one fault at a time, and reports the faults no test caught.
 
-    tools/mutate.py [--list] [NAME-SUBSTRING ...]
+    tools/mutate.py [--list] [--only TEST-REGEX] [NAME-SUBSTRING ...]
 
 Each fault below is a small, plausible slip against one rule of the program: a compare flipped,
 a constant changed, two steps swapped, a float made double, a call left out. For each, a copy
 of the working tree gets the change, is built, and runs the suite (everything but the valgrind
 run and the benchmarks, which catch nothing the others miss and take minutes). A fault that
 leaves every test passing is a missing test: write the one a careful reviewer would have
-written, not one tuned to the fault.
+written, not one tuned to the fault. --only runs just the tests whose names match, for a quick
+look at faults whose tests are known; a fault missed that way may still be caught by the rest.
 """
 import os
 import shutil
@@ -116,7 +117,7 @@ FAULTS = [
     ("frame counter at its limit exits", "kit/ofFrameTiming.cpp",
      [("#include <climits>\n", "#include <climits>\n#include <cstdlib>\n"),
       ("    if (counter < INT_MAX) ++counter;", "    if (counter == INT_MAX) std::exit(0);\n    ++counter;")], None),
-    ("pen outside the window exits", "kit/ofGraphics.cpp",
+    ("pen outside the window exits", "kit/ofGraphics_gl.cpp",
      "    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;",
      "    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) std::exit(0);"),
     ("special keys without 256", "kit/ofKeys.h", "return windowSystemCode | OF_KEY_SPECIAL;", "return windowSystemCode;"),
@@ -124,24 +125,55 @@ FAULTS = [
     ("position not remembered", "kit/ofFullscreen.cpp", "        loop.windowedX = windows.windowX();\n        loop.windowedY = windows.windowY();\n", ""),
     # The kit's drawing
     ("20-gon", "kit/ofGraphics.h", "OF_CIRCLE_RESOLUTION = 22;", "OF_CIRCLE_RESOLUTION = 20;"),
-    ("fan drawn as a strip", "kit/ofGraphics.cpp", "GL_TRIANGLE_FAN : GL_LINE_LOOP", "GL_TRIANGLE_STRIP : GL_LINE_LOOP"),
+    ("fan drawn as a strip", "kit/ofGraphics_gl.cpp", "GL_TRIANGLE_FAN : GL_LINE_LOOP", "GL_TRIANGLE_STRIP : GL_LINE_LOOP"),
     ("circle angle in double", "kit/ofGraphics.cpp", "        float angle = 0;", "        double angle = 0;"),
-    ("hex colour green from bit 16", "kit/ofGraphics.cpp", "channel(hexColor, 8)", "channel(hexColor, 16)"),
-    ("field of view 45", "kit/ofGraphics.cpp", "gluPerspective(60.0,", "gluPerspective(45.0,"),
-    ("newline 13.0", "kit/ofGraphics.cpp", "kLineHeight = 13.6f;", "kLineHeight = 13.0f;"),
-    ("newline rounded", "kit/ofGraphics.cpp", "y + static_cast<int>(lineOffset)", "y + std::round(lineOffset)"),
-    ("byte 31 drawn", "kit/ofGraphics.cpp", "} else if (code > 31) {", "} else if (code > 30) {"),
-    ("high bytes drawn", "kit/ofGraphics.cpp", "const signed char code = static_cast<signed char>(byte);",
+    ("hex colour green from bit 16", "kit/ofGraphics_gl.cpp", "ofHexColorChannel(hexColor, 8)",
+     "ofHexColorChannel(hexColor, 16)"),
+    ("field of view 45", "kit/ofGraphics.h", "ofScreenFieldOfViewDegrees = 60.0;", "ofScreenFieldOfViewDegrees = 45.0;"),
+    ("newline 13.0", "kit/ofGraphics_gl.cpp", "kLineHeight = 13.6f;", "kLineHeight = 13.0f;"),
+    ("newline rounded", "kit/ofGraphics_gl.cpp", "y + static_cast<int>(lineOffset)", "y + std::round(lineOffset)"),
+    ("byte 31 drawn", "kit/ofGraphics_gl.cpp", "} else if (code > 31) {", "} else if (code > 30) {"),
+    ("high bytes drawn", "kit/ofGraphics_gl.cpp", "const signed char code = static_cast<signed char>(byte);",
      "const unsigned char code = static_cast<unsigned char>(byte);"),
-    ("pen a row off", "kit/ofGraphics.cpp", "std::floor(height - y);", "std::floor(height - y) + 1;"),
-    ("unpack alignment left alone", "kit/ofGraphics.cpp", "    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);\n", ""),
-    ("unpack LSB left alone", "kit/ofGraphics.cpp", "    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);\n", ""),
-    ("pen inside test loose", "kit/ofGraphics.cpp", "x >= 0 && x <= width && y >= 0 && y <= height", "x >= 0 && y >= 0"),
-    ("blending on", "kit/ofGraphics.cpp", "    glDisable(GL_BLEND);\n", "    glEnable(GL_BLEND);\n    glBlendFunc(GL_SRC_ALPHA, GL_ONE);\n"),
+    ("pen a row off", "kit/ofGraphics_gl.cpp", "std::floor(height - y);", "std::floor(height - y) + 1;"),
+    ("unpack alignment left alone", "kit/ofGraphics_gl.cpp", "    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);\n", ""),
+    ("unpack LSB left alone", "kit/ofGraphics_gl.cpp", "    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);\n", ""),
+    ("pen inside test loose", "kit/ofGraphics_gl.cpp", "x >= 0 && x <= width && y >= 0 && y <= height", "x >= 0 && y >= 0"),
+    ("blending on", "kit/ofGraphics_gl.cpp", "    glDisable(GL_BLEND);\n", "    glEnable(GL_BLEND);\n    glBlendFunc(GL_SRC_ALPHA, GL_ONE);\n"),
     # The window
     ("no alpha or depth", "kit/ofAppGlutWindow.cpp", "GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH", "GLUT_RGBA | GLUT_DOUBLE"),
     ("titled window", "kit/ofAppGlutWindow.cpp", 'glutCreateWindow("");', 'glutCreateWindow("fountain");'),
     ("glyph 3 and 8 swapped", "kit/ofBitmapFontData.cpp", None, None),  # special: see swap_glyphs
+    # The web page
+    ("page passes on every refresh", "kit/ofAppWebWindow.cpp",
+     "    if (!ofTakeRefresh(ofLoop(), timeMillis)) return 1;\n", ""),
+    ("refresh deadline from the pass", "kit/ofFrameTiming.cpp",
+     "isPaced ? std::max(loop.passDeadline, earliestBase) : earliestBase", "earliestBase"),
+    ("refresh lateness all made up", "kit/ofFrameTiming.cpp",
+     "isPaced ? std::max(loop.passDeadline, earliestBase) : earliestBase",
+     "isPaced ? loop.passDeadline : earliestBase"),
+    ("refresh deadline not reached", "kit/ofFrameTiming.cpp",
+     "refreshMillis < loop.passDeadline)", "refreshMillis + 1 < loop.passDeadline)"),
+    ("canvas antialiased", "kit/ofAppWebWindow.cpp", "attributes.antialias = false;", "attributes.antialias = true;"),
+    ("canvas with alpha", "kit/ofAppWebWindow.cpp", "attributes.alpha = false;", "attributes.alpha = true;"),
+    ("page loop runs on after the exit", "kit/ofAppWebWindow.cpp",
+     "    if (ofKit().isProcessExiting) return 0;\n", ""),
+    ("full screen asked for outside the key", "kit/ofAppWebWindow.cpp", "    ofInputModeChangeAllowed();\n", ""),
+    ("browser leaving full screen not followed", "kit/ofWindowEvents.cpp",
+     "    ofRequestFullscreen(kit.loop, false);\n    ofApplyPendingWindowMode(kit.loop, *kit.windowSystem);\n", ""),
+    ("app keeps its own full-screen flag", "app/testApp.cpp",
+     "        fullscreen = ofGetWindowMode() == OF_FULLSCREEN;\n", ""),
+    ("quit reported as an error", "kit/ofAppWebWindow.js", "        if (e instanceof ExitStatus) return 0;\n", ""),
+    ("canvas resized to the same size", "kit/ofAppWebWindow.cpp",
+     "    if (width == currentWidth && height == currentHeight) return;\n", ""),
+    ("text points a row up", "kit/ofGraphics_webgl.cpp", "textPoints.push_back(row + k + 0.5f);",
+     "textPoints.push_back(row + k + 1.5f);"),
+    ("text pen from the top", "kit/ofBitmapText.cpp", "std::floor(viewportHeight - lineY)", "std::floor(lineY)"),
+    ("web discs as a strip", "kit/ofGraphics_webgl.cpp", "glDrawElements(GL_TRIANGLES,", "glDrawElements(GL_TRIANGLE_STRIP,"),
+    ("web screen not flipped", "kit/ofGraphics_webgl.cpp", "    flipAndShift[5] = -1;\n", ""),
+    ("web number text without the C library", "kit/ofUtils.cpp", '"%.*f", precision, value', '"%.*g", precision, value'),
+    ("Control not folded", "kit/ofWebKeys.cpp", "isControlDown ? withControl(character) : character", "character"),
+    ("right Shift as left", "kit/ofWebKeys.cpp", "named.hasSides && location == kRightLocation ? 1 : 0", "0"),
 ]
 
 
@@ -164,14 +196,23 @@ def main():
         for fault in FAULTS:
             print(fault[0])
         return 0
+    only = ""
+    if args[:1] == ["--only"]:
+        only = f"-R '{args[1]}'"
+        args = args[2:]
     chosen = [f for f in FAULTS if not args or any(a in f[0] for a in args)]
     work = tempfile.mkdtemp(prefix="fountain-mutants-")
     tree = os.path.join(work, "tree")
     shutil.copytree(ROOT, tree, ignore=shutil.ignore_patterns("build*", ".git"))
     build = os.path.join(work, "build")
+    web = os.path.join(work, "build-web")
+    # Both builds, every time: the web page's tests run in the native build's test list.
+    both = f"cmake --build {web} -j2 && cmake --build {build} -j2"
+    os.environ["NODE_PATH"] = "/usr/share/nodejs"
     log = open(os.path.join(work, "log"), "w")
-    if run(f"cmake -S {tree} -B {build} -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=OFF >/dev/null && "
-           f"cmake --build {build} -j2", work, log) != 0:
+    if run(f"emcmake cmake -S {tree} -B {web} -DCMAKE_BUILD_TYPE=Release >/dev/null && "
+           f"cmake -S {tree} -B {build} -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=OFF "
+           f"-DFOUNTAIN_WEB_BUILD={web} >/dev/null && {both}", work, log) != 0:
         print("the unchanged tree does not build; see", log.name)
         return 2
     survivors = []
@@ -193,9 +234,9 @@ def main():
         tried += 1
         log.write(f"\n===== {name}\n")
         log.flush()
-        built = run(f"cmake --build {build} -j2", work, log) == 0
+        built = run(both, work, log) == 0
         caught = not built or run(f"ctest --test-dir {build} -j2 -E 'Valgrind|benchmarks' "
-                                  "--stop-on-failure", work, log) != 0
+                                  f"--stop-on-failure {only}", work, log) != 0
         open(source, "w").write(original)
         print(("caught   " if caught else "MISSED   ") + name + ("" if built else " (did not build)"),
               flush=True)

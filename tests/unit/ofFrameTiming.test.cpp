@@ -157,7 +157,7 @@ std::vector<double> passTimes(double period, double duration,
     return passes;
 }
 
-constexpr double kShortestInterval = 33 - ofLatenessMadeUpMillis - ofRefreshSlackMillis - 1e-9;
+constexpr double kShortestInterval = 33 - ofLatenessMadeUpMillis - 1e-9;
 
 std::vector<double> intervals(const std::vector<double>& times) {
     std::vector<double> between;
@@ -178,15 +178,14 @@ TEST(ofTakeRefreshTest, KeepsTheBudgetOnAverageAtOtherRefreshRates) {
         const std::vector<double> between = intervals(passTimes(period, 20000));
         double sum = 0;
         for (const double interval : between) {
-            // Never earlier than the budget less what is made up and the slack; never a
-            // refresh late.
+            // Never earlier than the budget less what is made up; never a refresh late.
             EXPECT_GE(interval, kShortestInterval);
             EXPECT_LT(interval, std::max(33.0, period) + period);
             sum += interval;
         }
         // Only the first deadline, set before the first frame, may come early.
         const double count = static_cast<double>(between.size());
-        EXPECT_GE(sum, 33 * count - ofLatenessMadeUpMillis - ofRefreshSlackMillis);
+        EXPECT_GE(sum, 33 * count - ofLatenessMadeUpMillis);
         EXPECT_LT(sum / count, 33 + period);
     }
 }
@@ -214,6 +213,8 @@ TEST(ofTakeRefreshTest, RunsEveryRefreshBeforeTheFirstFrameAndWithPacingOff) {
     EXPECT_TRUE(ofTakeRefresh(loop, 1)) << "no frame shown yet";
     loop.frameCount = 1;
     EXPECT_FALSE(ofTakeRefresh(loop, 2));
+    EXPECT_FALSE(ofTakeRefresh(loop, 1 - 8 + 33 - 0.001));
+    EXPECT_TRUE(ofTakeRefresh(loop, 1 - 8 + 33)) << "on the deadline";
 
     ofApplyFrameRateCap(loop, 0);
     for (const double time : {3.0, 3.0, 4.0}) EXPECT_TRUE(ofTakeRefresh(loop, time));

@@ -162,10 +162,10 @@ describe('the fountain page', () => {
     await waitForFrames(page, 60);
     const times = await page.evaluate('fountainProbe.drawTimes');
     const intervals = times.slice(1).map((time, i) => time - times[i]);
-    // A pass may come up to the refresh's slack (2 ms) before its deadline, and makes up at
-    // most 8 ms of the previous one's lateness: no two passes closer than 33 − 8 − 2 ms.
+    // A pass makes up at most 8 ms of the previous one's lateness: no two passes closer than
+    // 33 − 8 ms.
     const shortest = Math.min(...intervals);
-    assert.ok(shortest >= 23, `shortest interval ${shortest.toFixed(2)} ms`);
+    assert.ok(shortest >= 25, `shortest interval ${shortest.toFixed(2)} ms`);
   });
 
   test('f and F switch to full screen and back, also after the browser leaves it itself', async (t) => {
