@@ -1,7 +1,8 @@
 // Drawing through WebGL, the browser's GL, called directly rather than through a fixed-function
 // emulation. Unlike a desktop driver, WebGL makes every draw call cost (each is checked and
-// handed to another process), so the filled circles of a frame are gathered and drawn
-// together, one call per colour run; the text goes out as one call of single-pixel points.
+// handed to another process), so drawing is gathered and goes out one call per run of the
+// same colour and kind: the filled circles as triangles, the text as single-pixel points. A
+// run ends when the colour, the kind or the projection changes, and with the frame.
 #include <GLES2/gl2.h>
 
 #include <cmath>
@@ -134,7 +135,8 @@ public:
     }
 
     void addDisc(float x, float y, float radius) {
-        if (discCount == kDiscsPerBatch) flush();
+        flushText();
+        if (discCount == kDiscsPerBatch) flushDiscs();
         const ofUnitCircle& unit = ofGetUnitCircle();
         for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
             discVertices.push_back(x + radius * unit.cosines[k]);
@@ -163,13 +165,17 @@ public:
 
     // Each inked pixel of the text as a one-pixel point on its centre, under a projection that
     // maps window pixels one to one, so every glyph lands on exactly the pixels it inks.
-    void drawText(const std::string& text, float x, float y) {
-        flush();
+    void addText(const std::string& text, float x, float y) {
+        flushDiscs();
         GLint viewport[4];
         glGetIntegerv(GL_VIEWPORT, viewport);
         const int width = viewport[2];
         const int height = viewport[3];
-        textPoints.clear();
+        if (width != textWidth || height != textHeight) {
+            flushText();
+            textWidth = width;
+            textHeight = height;
+        }
         ofLayOutBitmapString(text, x, y, width, height,
                              [&](const ofBitmapGlyph& glyph, int column, int row) {
                                  for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
@@ -180,11 +186,22 @@ public:
                                      }
                                  }
                              });
+    }
+
+    void flush() {
+        flushDiscs();
+        flushText();
+    }
+
+private:
+    static constexpr GLuint kPositionAttribute = 0;
+
+    void flushText() {
         if (textPoints.empty()) return;
         Matrix pixels;
         setIdentity(pixels);
-        pixels[0] = 2.0 / width;
-        pixels[5] = 2.0 / height;
+        pixels[0] = 2.0 / textWidth;
+        pixels[5] = 2.0 / textHeight;
         pixels[12] = -1;
         pixels[13] = -1;
         loadTransform(pixels);
@@ -192,9 +209,10 @@ public:
                      GL_STREAM_DRAW);
         glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(textPoints.size() / 2));
         loadTransform(sceneTransform);
+        textPoints.clear();
     }
 
-    void flush() {
+    void flushDiscs() {
         if (discCount == 0) return;
         glBufferData(GL_ARRAY_BUFFER, discVertices.size() * sizeof(float), discVertices.data(),
                      GL_STREAM_DRAW);
@@ -202,9 +220,6 @@ public:
         discVertices.clear();
         discCount = 0;
     }
-
-private:
-    static constexpr GLuint kPositionAttribute = 0;
 
     void attach(GLenum type, const char* source) {
         const GLuint shader = glCreateShader(type);
@@ -229,7 +244,9 @@ private:
     Matrix sceneTransform;
     std::vector<float> discVertices;
     int discCount = 0;
-    std::vector<float> textPoints;
+    std::vector<float> textPoints;  // window pixels of a textWidth × textHeight viewport
+    int textWidth = 0;
+    int textHeight = 0;
 };
 
 WebGLDrawing& drawing() {
@@ -267,7 +284,7 @@ void ofClearToBackground() {
 void ofSetupScreen(int width, int height) { drawing().setScreen(width, height); }
 
 void ofDrawBitmapString(const std::string& text, float x, float y) {
-    drawing().drawText(text, x, y);
+    drawing().addText(text, x, y);
 }
 
 void ofFlushDrawing() { drawing().flush(); }

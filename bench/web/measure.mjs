@@ -4,7 +4,7 @@
 // scene floor and the clear floor (floor.html) each in a headless Chromium of its own at the same
 // time, lets the count level off (9 s), and takes every Chromium process's CPU over the same
 // 10 s; then each page alone for 20 s, its frame intervals from the animation-frame
-// timestamps of the frames it drew. Prints a table row per run and the medians;
+// timestamps of the frames it drew after the first 2 s. Prints a table row per run and the medians;
 // FOUNTAIN_INTERVALS=FILE appends the fountain's alone intervals to FILE, one a line.
 import { appendFileSync, copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -24,6 +24,7 @@ if (!pageFolder) {
 const kLevelledAfter = 9000;  // ms from the page's load: the count has levelled off
 const kWindow = 10000;  // ms measured together
 const kAlone = 20000;  // ms each page alone
+const kStartUp = 2000;  // ms of the alone pass left out of its intervals
 const probe = readFileSync(join(here, '../../tests/web/probe.js'), 'utf8');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -80,7 +81,9 @@ async function together() {
 async function alone(url) {
   const { browser, page } = await open(url);
   await sleep(kAlone);
-  const times = await page.evaluate('fountainProbe.drawTimes');
+  // From 2 s after the first frame: start-up (compiling, the first uploads) is not pacing.
+  const all = await page.evaluate('fountainProbe.drawTimes');
+  const times = all.filter((time) => time >= all[0] + kStartUp);
   await browser.close();
   return times.slice(1).map((t, i) => t - times[i]);
 }

@@ -102,12 +102,17 @@ export class Browser {
     return [...all];
   }
 
+  // Closes the browser and waits for every process of it to be gone before its profile goes:
+  // a helper process still writing there would leave the folder half removed.
   async close() {
-    this.child.stdio[3].end();
+    const processes = this.processIds();
     const timer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
-    this.child.kill('SIGTERM');
+    await this.send('Browser.close').catch(() => this.child.kill('SIGTERM'));
     await this.exited;
     clearTimeout(timer);
+    while (processes.some(isRunning)) {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     rmSync(this.profile, { recursive: true, force: true });
   }
 }
@@ -117,6 +122,16 @@ function readdirProc() {
     return readdirSync('/proc').filter((name) => /^\d+$/.test(name));
   } catch {
     return [];
+  }
+}
+
+// Whether `pid` still runs: a zombie has finished, whoever is left to reap it.
+function isRunning(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2).split(' ')[0] !== 'Z';
+  } catch {
+    return false;
   }
 }
 
