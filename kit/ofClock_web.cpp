@@ -6,18 +6,27 @@
 
 namespace {
 
+// When the page's clock started, in milliseconds since 1970.
+EM_JS(double, pageTimeOrigin, (), { return performance.timeOrigin; });
+
 class PageClock : public ofLoopClock {
 public:
+    // The page's monotonic clock counted from 1970 rather than from the page's load, so that
+    // like a desktop tick count it differs from one start to the next (the random draws are
+    // seeded from it). It wraps at 2^32 like one too.
     uint32_t tickCountMillis() override {
-        // The page's monotonic clock, in milliseconds since the page loaded.
-        return static_cast<uint32_t>(static_cast<uint64_t>(std::floor(emscripten_get_now())));
+        const double millis = std::floor(timeOrigin + emscripten_get_now());
+        return static_cast<uint32_t>(static_cast<uint64_t>(millis));
     }
 
     // Never waits. A page's loop runs in the browser's own thread, and blocking it would freeze
     // the page, spin a core and still not show the frame any sooner: the page's loop waits for
-    // the deadline between animation frames instead (ofTakeRefresh), so by the time a pass
-    // asks for the rest of its budget that rest is at most the refresh's slack.
+    // the pass's deadline between animation frames instead (ofTakeRefresh), so the rest of the
+    // budget a pass may still ask for here is only what the deadline rule lets it make up.
     void sleepMillis(int) override {}
+
+private:
+    const double timeOrigin = pageTimeOrigin();
 };
 
 }  // namespace

@@ -127,6 +127,14 @@ describe('the fountain page', () => {
     assert.ok(frame.colors[kWhite] > 50, `${frame.colors[kWhite]} white pixels`);
   });
 
+  test('sprays differently at every start', async (t) => {
+    // The first frame follows from the seed alone: the same seed would draw it the same.
+    const first = await openFountain(t);
+    const second = await openFountain(t);
+    const hashes = await Promise.all([first, second].map((page) => page.evaluate('fountainProbe.firstFrameHash')));
+    assert.notEqual(hashes[0], hashes[1]);
+  });
+
   test('inks the overlay exactly, readable, while the count levels off near 500', async (t) => {
     const page = await openFountain(t);
     let rate, count;

@@ -1,7 +1,8 @@
 // Put into the page before its own scripts: watches the program's WebGL context from outside.
 // For every animation frame in which the program drew (it clears first), it keeps the frame's
-// time; asked with window.fountainProbe.capture(), it reads back the next drawn frame's pixels
-// while they are still in the drawing buffer, before the browser shows them.
+// time and a hash of the first frame's pixels; asked with window.fountainProbe.capture(), it
+// reads back the next drawn frame's pixels while they are still in the drawing buffer, before
+// the browser shows them.
 (() => {
   const probe = {
     drawTimes: [],
@@ -48,12 +49,21 @@
     return { width, height, colors, bandWidth, bandHeight, band: btoa(binary) };
   }
 
+  function hashFrame(gl) {
+    const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+    gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    let hash = 0x811c9dc5;  // FNV-1a
+    for (const byte of pixels) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+    return hash;
+  }
+
   const requestAnimationFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => requestAnimationFrame((time) => {
     probe.hasDrawn = false;
     callback(time);
     if (!probe.hasDrawn) return;
     probe.drawTimes.push(time);
+    if (probe.drawTimes.length === 1) probe.firstFrameHash = hashFrame(probe.gl);
     if (probe.pendingCaptures.length > 0) {
       const frame = readFrame(probe.gl);
       for (const resolve of probe.pendingCaptures.splice(0)) resolve(frame);
