@@ -12,5 +12,6 @@
 // width; a newline moves it down 13.6 pixels (the running total truncated) and back to x.
 // Other control bytes and bytes ≥ 128 are skipped without moving it. A line whose pen point
 // lies outside the viewport is left out whole.
-void ofLayOutBitmapString(const std::string& text, float x, float y, int width, int height,
-                          const std::function<void(const ofBitmapGlyph&, int column, int row)>& place);
+void ofLayOutBitmapString(
+    const std::string& text, float x, float y, int width, int height,
+    const std::function<void(const ofBitmapGlyph&, int column, int row)>& place);

@@ -1,12 +1,11 @@
 // Drawing through OpenGL 1.x, as the desktop window layers give it.
-#include "ofGraphics.h"
-
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cmath>
 
 #include "ofBitmapFont.h"
+#include "ofGraphics.h"
 #include "ofKitState.h"
 
 void ofSetHexColor(int hexColor) {
@@ -52,8 +51,8 @@ void ofSetupScreen(int width, int height) {
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt(view.halfWidth, view.halfHeight, view.eyeDistance, view.halfWidth, view.halfHeight,
-              0, 0, 1, 0);
+    gluLookAt(view.halfWidth, view.halfHeight, view.eyeDistance, view.halfWidth, view.halfHeight, 0,
+              0, 1, 0);
     glScalef(1, -1, 1);
     glTranslatef(0, static_cast<float>(-height), 0);
 }

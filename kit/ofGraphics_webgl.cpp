@@ -104,9 +104,9 @@ public:
         for (int disc = 0; disc < kDiscsPerBatch; ++disc) {
             const int first = disc * kVerticesPerDisc;
             for (int k = 1; k + 1 < kVerticesPerDisc; ++k) {
-                indices.insert(indices.end(), {static_cast<GLushort>(first),
-                                               static_cast<GLushort>(first + k),
-                                               static_cast<GLushort>(first + k + 1)});
+                indices.insert(indices.end(),
+                               {static_cast<GLushort>(first), static_cast<GLushort>(first + k),
+                                static_cast<GLushort>(first + k + 1)});
             }
         }
         glGenBuffers(1, &indexBuffer);

@@ -42,15 +42,19 @@ TEST(ofLayOutBitmapStringTest, PutsEachCellOnThePensPixelsAndAdvances8) {
 
 TEST(ofLayOutBitmapStringTest, NewlinesMoveDown13Point6PixelsTruncatedFromTheStart) {
     // 13.6 → 13, 27.2 → 27, 40.8 → 40: the total is truncated, not each step.
-    EXPECT_EQ(layOut("a\nb\nc\nd", 10, 20),
-              (std::vector<Placed>{
-                  {'a', 10, 697}, {'b', 10, 684}, {'c', 10, 670}, {'d', 10, 657}}));
+    EXPECT_EQ(
+        layOut("a\nb\nc\nd", 10, 20),
+        (std::vector<Placed>{{'a', 10, 697}, {'b', 10, 684}, {'c', 10, 670}, {'d', 10, 657}}));
 }
 
 TEST(ofLayOutBitmapStringTest, SkipsControlBytesAndBytesFrom128WithoutMoving) {
-    EXPECT_EQ(layOut("a\tb\x7f" "c\xe9" "d", 0, 20),
-              (std::vector<Placed>{{'a', 0, 697}, {'b', 8, 697}, {'\x7f', 16, 697}, {'c', 24, 697},
-                                   {'d', 32, 697}}));
+    EXPECT_EQ(
+        layOut("a\tb\x7f"
+               "c\xe9"
+               "d",
+               0, 20),
+        (std::vector<Placed>{
+            {'a', 0, 697}, {'b', 8, 697}, {'\x7f', 16, 697}, {'c', 24, 697}, {'d', 32, 697}}));
 }
 
 TEST(ofLayOutBitmapStringTest, LeavesOutALineWhosePenIsOutsideTheViewport) {

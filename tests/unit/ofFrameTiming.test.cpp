@@ -221,4 +221,3 @@ TEST(ofTakeRefreshTest, RunsEveryRefreshBeforeTheFirstFrameAndWithPacingOff) {
 }
 
 }  // namespace
-
