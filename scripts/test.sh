@@ -14,7 +14,7 @@ jobs=$(nproc)
 echo "== build-windows"
 scripts/build-windows.sh --tests
 echo "== build-web"
-scripts/build-web.sh
+scripts/build-web.sh --tests
 for build in build build-sanitizers; do
     sanitizers=OFF
     windows=$PWD/build-windows

@@ -210,7 +210,10 @@ def main():
     both = f"cmake --build {web} -j2 && cmake --build {build} -j2"
     os.environ["NODE_PATH"] = "/usr/share/nodejs"
     log = open(os.path.join(work, "log"), "w")
-    if run(f"emcmake cmake -S {tree} -B {web} -DCMAKE_BUILD_TYPE=Release >/dev/null && "
+    # GoogleTest for the web, as scripts/build-web.sh --tests left it.
+    web_gtest = os.path.join(ROOT, "build-web/deps/lib/cmake/GTest")
+    if run(f"emcmake cmake -S {tree} -B {web} -DCMAKE_BUILD_TYPE=Release -DFOUNTAIN_TESTS=ON "
+           f"-DGTest_DIR={web_gtest} >/dev/null && "
            f"cmake -S {tree} -B {build} -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=OFF "
            f"-DFOUNTAIN_WEB_BUILD={web} >/dev/null && {both}", work, log) != 0:
         print("the unchanged tree does not build; see", log.name)

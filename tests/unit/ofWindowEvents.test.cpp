@@ -197,6 +197,7 @@ TEST_F(ofWindowEventsTest, PointerEventsReachTheHooksWithTheHeldButton) {
     EXPECT_EQ(app.mouseY, 60);
 }
 
+#if GTEST_HAS_DEATH_TEST  // not where processes cannot be forked (the web build)
 // Prints each key the hook sees, so a death test can tell whether it ran before the exit.
 class PrintingApp : public ofBaseApp {
 public:
@@ -227,5 +228,6 @@ TEST_F(ofWindowEventsTest, CloseDuringTheProcessExitLeavesItsStatusAlone) {
     };
     EXPECT_EXIT(exitWhileTheWindowCloses(), testing::ExitedWithCode(3), "^$");
 }
+#endif
 
 }  // namespace
