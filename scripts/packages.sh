@@ -43,6 +43,6 @@ WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest wixl"
 # What running the Windows build's tests needs: Wine (its 64-bit loader; no 32-bit part).
 WINE_PACKAGES="wine wine64"
 # What the web build needs: Debian's Emscripten (it brings Node.js, which serves the page too).
-WEB_PACKAGES="emscripten nodejs"
+WEB_PACKAGES="emscripten nodejs cmake make"
 # What running the web page's tests needs: Debian's Chromium, driven by Node.js.
 WEB_TEST_PACKAGES="chromium nodejs"

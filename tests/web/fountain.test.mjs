@@ -42,13 +42,18 @@ after(async () => {
   await server?.close();
 });
 
+// What the browser says of the probe's own reading of frames (readPixels waits for the
+// drawing to finish, and says so when that takes long): the program never reads pixels back.
+const isAboutTheProbe = (message) => /GPU stall due to ReadPixels/.test(message.text);
+
 // A fresh page with the fountain running in it, and its console checked at the end.
 async function openFountain(t) {
   const page = await browser.newPage();
   await page.open(server.url, { beforeLoad: probe });
   await waitForFrames(page, 1);
   t.after(async () => {
-    assert.deepEqual(page.console, [], 'the console stays clean');
+    const messages = page.console.filter((message) => !isAboutTheProbe(message));
+    assert.deepEqual(messages, [], 'the console stays clean');
     await browser.send('Target.closeTarget', { targetId: page.targetId });
   });
   return page;
@@ -187,6 +192,8 @@ describe('the fountain page', () => {
     await page.press('f', { code: 'KeyF', keyCode: 70 });
     await page.evaluate('window.switched');
     assert.deepEqual(await size(), [true, ...screen]);
+    // Asked for while the key's event was being handled, when a browser grants it for sure.
+    assert.deepEqual(await page.evaluate('fountainProbe.fullscreenRequests'), ['keydown']);
     // Drawn at the new size, the overlay still at the top left.
     let frame = await captureFrame(page);
     assert.deepEqual([frame.width, frame.height], screen);

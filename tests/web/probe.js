@@ -2,7 +2,8 @@
 // For every animation frame in which the program drew (it clears first), it keeps the frame's
 // time and a hash of the first frame's pixels; asked with window.fountainProbe.capture(), it
 // reads back the next drawn frame's pixels while they are still in the drawing buffer, before
-// the browser shows them.
+// the browser shows them. It also notes the event being handled at each request for full
+// screen.
 (() => {
   const probe = {
     drawTimes: [],
@@ -13,6 +14,14 @@
     },
   };
   window.fountainProbe = probe;
+
+  // The event being handled whenever the page asks for full screen.
+  probe.fullscreenRequests = [];
+  const requestFullscreen = Element.prototype.requestFullscreen;
+  Element.prototype.requestFullscreen = function(...options) {
+    probe.fullscreenRequests.push(window.event?.type ?? null);
+    return requestFullscreen.apply(this, options);
+  };
 
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function(type, attributes) {
