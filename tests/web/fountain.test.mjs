@@ -30,6 +30,9 @@ const kLevelledBand = [450, 560];
 // How long the page may show no new frame before a wait gives up: a stalled program, not a
 // slow machine.
 const kStallMillis = 20000;
+// Frames the page may draw between a key for full screen and the browser's switch: it takes a
+// handful; three seconds' worth means it is not coming.
+const kFramesForASwitch = 90;
 
 let server;
 let browser;
@@ -77,6 +80,13 @@ async function waitWhileDrawing(page, condition) {
     }
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
+}
+
+// Waits for `condition` to hold within `frames` more frames drawn.
+async function waitForFrameCondition(page, condition, frames) {
+  const last = (await framesDrawn(page)) + frames;
+  await waitWhileDrawing(page, `(${condition}) || fountainProbe.drawTimes.length > ${last}`);
+  assert.ok(await page.evaluate(condition), `${condition} within ${frames} frames`);
 }
 
 const waitForFrames = (page, count) =>
@@ -185,12 +195,16 @@ describe('the fountain page', () => {
     const page = await openFountain(t);
     const screen = await page.evaluate('[screen.width, screen.height]');
     const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
+    // Arms a watch for the next switch; switch() then waits for it, for as long as the page
+    // keeps drawing and at most the frames a switch may take.
     const switched = () => page.evaluate(
-      `window.switched = new Promise((r) => document.addEventListener('fullscreenchange', r, { once: true })); true`);
+      `window.hasSwitched = false;
+       document.addEventListener('fullscreenchange', () => { window.hasSwitched = true; }, { once: true });`);
+    const hasSwitched = () => waitForFrameCondition(page, 'window.hasSwitched', kFramesForASwitch);
 
     await switched();
     await page.press('f', { code: 'KeyF', keyCode: 70 });
-    await page.evaluate('window.switched');
+    await hasSwitched();
     assert.deepEqual(await size(), [true, ...screen]);
     // Asked for while the key's event was being handled, when a browser grants it for sure.
     assert.deepEqual(await page.evaluate('fountainProbe.fullscreenRequests'), ['keydown']);
@@ -201,7 +215,7 @@ describe('the fountain page', () => {
 
     await switched();
     await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
-    await page.evaluate('window.switched');
+    await hasSwitched();
     assert.deepEqual(await size(), [false, kWidth, kHeight]);
     frame = await captureFrame(page);
     assert.deepEqual([frame.width, frame.height], [kWidth, kHeight]);
@@ -209,15 +223,15 @@ describe('the fountain page', () => {
     // The browser's own way out (its Escape, which the page never sees).
     await switched();
     await page.press('f', { code: 'KeyF', keyCode: 70 });
-    await page.evaluate('window.switched');
+    await hasSwitched();
     await switched();
     await page.evaluate('document.exitFullscreen()');
-    await page.evaluate('window.switched');
+    await hasSwitched();
     assert.deepEqual(await size(), [false, kWidth, kHeight]);
     // ... after which the next F goes to full screen again.
     await switched();
     await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
-    await page.evaluate('window.switched');
+    await hasSwitched();
     assert.deepEqual(await size(), [true, ...screen]);
   });
 
