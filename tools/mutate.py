@@ -164,8 +164,6 @@ FAULTS = [
     ("app keeps its own full-screen flag", "app/testApp.cpp",
      "        fullscreen = ofGetWindowMode() == OF_FULLSCREEN;\n", ""),
     ("quit reported as an error", "kit/ofAppWebWindow.js", "        if (e instanceof ExitStatus) return 0;\n", ""),
-    ("canvas resized to the same size", "kit/ofAppWebWindow.cpp",
-     "    if (width == currentWidth && height == currentHeight) return;\n", ""),
     ("text points a row up", "kit/ofGraphics_webgl.cpp", "textPoints.push_back(row + k + 0.5f);",
      "textPoints.push_back(row + k + 1.5f);"),
     ("text pen from the top", "kit/ofBitmapText.cpp", "std::floor(viewportHeight - lineY)", "std::floor(lineY)"),

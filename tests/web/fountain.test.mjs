@@ -1,6 +1,7 @@
 // The fountain's web page in headless Chromium, served from 127.0.0.1: what it draws (read back
 // from WebGL and in screenshots), its keys, full screen, the quit, and a clean console.
-// Usage: node fountain.test.mjs PAGE_FOLDER
+// Usage: node fountain.test.mjs PAGE_FOLDER [SHAPES_PAGE_FOLDER]
+// The second folder holds a page that draws known shapes with the kit (shapesPage.cpp).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -13,7 +14,7 @@ import { loadFont, pixelsOfColor, readText, textInk } from './glyphs.mjs';
 import { Image } from './image.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const pageFolder = process.argv[2];
+const [pageFolder, shapesFolder] = process.argv.slice(2);
 if (!pageFolder) throw new Error('usage: node fountain.test.mjs PAGE_FOLDER');
 const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
 const probe = readFileSync(join(here, 'probe.js'), 'utf8');
@@ -35,14 +36,17 @@ const kStallMillis = 20000;
 const kFramesForASwitch = 90;
 
 let server;
+let shapesServer;
 let browser;
 before(async () => {
   server = await servePage(pageFolder);
+  if (shapesFolder) shapesServer = await servePage(shapesFolder);
   browser = await Browser.launch();
 });
 after(async () => {
   await browser?.close();
   await server?.close();
+  await shapesServer?.close();
 });
 
 // What the browser says of the probe's own reading of frames (readPixels waits for the
@@ -50,9 +54,9 @@ after(async () => {
 const isAboutTheProbe = (message) => /GPU stall due to ReadPixels/.test(message.text);
 
 // A fresh page with the fountain running in it, and its console checked at the end.
-async function openFountain(t) {
+async function openFountain(t, url = server.url) {
   const page = await browser.newPage();
-  await page.open(server.url, { beforeLoad: probe });
+  await page.open(url, { beforeLoad: probe });
   await waitForFrames(page, 1);
   t.after(async () => {
     const messages = page.console.filter((message) => !isAboutTheProbe(message));
@@ -261,3 +265,64 @@ describe('the fountain page', () => {
     assert.equal(await framesDrawn(page), frames, 'no frame drawn after the quit');
   });
 });
+
+describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes page given' }, () => {
+  // Offsets from a disc's centre in radii: well inside the 22-gon (its inner radius is
+  // cos(π/22) ≈ 0.99 of the circle's), and clearly beyond the circle.
+  const kProbes = [
+    [0, 0, true], [0.85, 0, true], [-0.85, 0, true], [0, 0.85, true], [0, -0.85, true],
+    [0.6, 0.6, true], [-0.6, -0.6, true], [1.1, 0, false], [-1.1, 0, false], [0, 1.1, false],
+    [0, -1.1, false], [0.8, 0.8, false], [-0.8, 0.8, false],
+  ];
+
+  test('fills each disc and nothing beyond it, in drawing order, and inks the text exactly', async (t) => {
+    const page = await openFountain(t, shapesServer.url);
+    const frame = await page.evaluate(`(async () => {
+      const frame = await fountainProbe.capture();
+      const gl = fountainProbe.gl;
+      const pixels = new Uint8Array(1280 * 720 * 4);
+      gl.readPixels(0, 0, 1280, 720, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+      let binary = '';
+      for (let i = 0; i < pixels.length; i += 8192) {
+        binary += String.fromCharCode(...pixels.subarray(i, i + 8192));
+      }
+      return btoa(binary);
+    })()`);
+    const image = Image.fromReadPixels(kWidth, kHeight, Buffer.from(frame, 'base64'));
+
+    for (const [x, y, radius] of [[640, 360, 40], [200.5, 100.25, 5.5], [1000, 600, 3]]) {
+      for (const [dx, dy, isInside] of kProbes) {
+        const px = Math.floor(x + dx * radius);
+        const py = Math.floor(y + dy * radius);
+        assert.equal(image.at(px, py), isInside ? kWhite : kBlack,
+          `disc at (${x}, ${y}) radius ${radius}, probe pixel (${px}, ${py})`);
+      }
+    }
+    // Nothing lit outside the discs (a pixel's centre at most a pixel beyond a circle) and
+    // the text: drawn together, the discs must not run into one another.
+    const discs = [[640, 360, 40], [200.5, 100.25, 5.5], [1000, 600, 3], [0, 360, 20], [640, 720, 20],
+      [400, 400, 30], [420, 400, 20]];
+    const ink = textInk(font, 'Hello, world', 100, 650);
+    for (let y = 0; y < kHeight; ++y) {
+      for (let x = 0; x < kWidth; ++x) {
+        if (image.at(x, y) === kBlack || ink.has(`${x},${y}`)) continue;
+        const isOnADisc = discs.some(([cx, cy, r]) => Math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= r + 1);
+        assert.ok(isOnADisc, `(${x}, ${y}) lit outside every disc`);
+      }
+    }
+    // Discs on the window's edges show their inside halves.
+    assert.equal(image.at(0, 360), kWhite);
+    assert.equal(image.at(15, 360), kWhite);
+    assert.equal(image.at(25, 360), kBlack);
+    assert.equal(image.at(640, 719), kWhite);
+    assert.equal(image.at(640, 705), kWhite);
+    // The pink disc, drawn after the white one it overlaps, lies on top of it.
+    assert.equal(image.at(420, 400), kOverlay);
+    assert.equal(image.at(385, 400), kWhite);
+    assert.equal(image.at(435, 400), kOverlay);
+    // The text's ink, exactly: every pink pixel below the discs is the line's.
+    const textArea = new Set([...pixelsOfColor(image, kOverlay)].filter((p) => Number(p.split(',')[1]) > 600));
+    assert.deepEqual(textArea, ink);
+  });
+});
+
