@@ -122,7 +122,7 @@ public:
         glDisable(GL_DEPTH_TEST);
         setColor(1, 1, 1);
         setIdentity(sceneTransform);
-        loadTransform(sceneTransform);
+        isSceneTransformLoaded = false;
     }
 
     void setColor(float red, float green, float blue) {
@@ -153,6 +153,7 @@ public:
             vertices[2 * k] = x + radius * unit.cosines[k];
             vertices[2 * k + 1] = y + radius * unit.sines[k];
         }
+        useSceneTransform();
         glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
         glDrawArrays(GL_LINE_LOOP, 0, OF_CIRCLE_RESOLUTION);
     }
@@ -160,15 +161,25 @@ public:
     void setScreen(int width, int height) {
         flush();
         buildScreenTransform(width, height, sceneTransform);
-        loadTransform(sceneTransform);
+        isSceneTransformLoaded = false;
+        isViewportKnown = false;
+    }
+
+    // A new frame: the viewport may have changed since the last.
+    void clear() {
+        flush();
+        isViewportKnown = false;
     }
 
     // Each inked pixel of the text as a one-pixel point on its centre, under a projection that
     // maps window pixels one to one, so every glyph lands on exactly the pixels it inks.
     void addText(const std::string& text, float x, float y) {
         flushDiscs();
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
+        // Asked once a frame: each query is a call into the browser.
+        if (!isViewportKnown) {
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            isViewportKnown = true;
+        }
         const int width = viewport[2];
         const int height = viewport[3];
         if (width != textWidth || height != textHeight) {
@@ -205,15 +216,16 @@ private:
         pixels[12] = -1;
         pixels[13] = -1;
         loadTransform(pixels);
+        isSceneTransformLoaded = false;
         glBufferData(GL_ARRAY_BUFFER, textPoints.size() * sizeof(float), textPoints.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(textPoints.size() / 2));
-        loadTransform(sceneTransform);
         textPoints.clear();
     }
 
     void flushDiscs() {
         if (discCount == 0) return;
+        useSceneTransform();
         glBufferData(GL_ARRAY_BUFFER, discVertices.size() * sizeof(float), discVertices.data(),
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, discCount * kIndicesPerDisc, GL_UNSIGNED_SHORT, nullptr);
@@ -229,6 +241,13 @@ private:
         glDeleteShader(shader);
     }
 
+    // The scene's projection goes back only when something is drawn in it again.
+    void useSceneTransform() {
+        if (isSceneTransformLoaded) return;
+        loadTransform(sceneTransform);
+        isSceneTransformLoaded = true;
+    }
+
     void loadTransform(const Matrix& matrix) {
         float values[16];
         for (int i = 0; i < 16; ++i) values[i] = static_cast<float>(matrix[i]);
@@ -242,6 +261,9 @@ private:
     GLuint indexBuffer = 0;
     float color[3] = {-1, -1, -1};
     Matrix sceneTransform;
+    bool isSceneTransformLoaded = false;
+    GLint viewport[4] = {};
+    bool isViewportKnown = false;
     std::vector<float> discVertices;
     int discCount = 0;
     std::vector<float> textPoints;  // window pixels of a textWidth × textHeight viewport
@@ -275,7 +297,7 @@ void ofSetupGraphicDefaults() {
 }
 
 void ofClearToBackground() {
-    drawing().flush();
+    drawing().clear();
     const float* background = ofKit().style.background;
     glClearColor(background[0], background[1], background[2], background[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
