@@ -1,4 +1,6 @@
-// The web page's cost floors, for bench/web/measure.mjs. With ?scene the same scene as the
+// The web page's cost floors, for bench/web/measure.mjs, which serves this in the fountain's
+// page in place of the program, after a script that defines fountainFont (the glyph rows of
+// the kit's font, byte by byte). With ?scene the same scene as the
 // fountain (three launches a frame with the same draws, the 22-gon discs, the two text lines)
 // drawn the cheapest way at hand: particles in one array, all discs in one draw call, all text
 // in another; without, only the clear. Both on the same canvas, context and pacing as the

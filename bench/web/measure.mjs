@@ -1,12 +1,15 @@
 // The web page's whole-program figures, side by side with its two floors, as bench/measure
 // does for the desktop program: node bench/web/measure.mjs PAGE_FOLDER [RUNS]
 // (PAGE_FOLDER: build-web/page, from scripts/build-web.sh). Each run opens the fountain, the
-// scene floor and the clear floor (floor.html) each in a headless Chromium of its own at the same
-// time, lets the count level off (9 s), and takes every Chromium process's CPU over the same
+// scene floor and the clear floor (floor.js, in the fountain's own page, whose text and layout
+// the browser composites with every frame too) each in a headless Chromium of its own at the
+// same time, lets the count level off (9 s), and takes every Chromium process's CPU over the same
 // 10 s; then each page alone for 20 s, its frame intervals from the animation-frame
 // timestamps of the frames it drew after the first 2 s. Prints a table row per run and the medians;
 // FOUNTAIN_INTERVALS=FILE appends the fountain's alone intervals to FILE, one a line.
-import { appendFileSync, copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  appendFileSync, copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -28,12 +31,15 @@ const kStartUp = 2000;  // ms of the alone pass left out of its intervals
 const probe = readFileSync(join(here, '../../tests/web/probe.js'), 'utf8');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The floors' folder: their page and script, and the font table as a script.
+// The floors' folder: the fountain's page with the floor's script, the font table before it,
+// in the program's place.
 const floors = mkdtempSync(join(tmpdir(), 'fountain-floors-'));
-copyFileSync(join(here, 'floor.html'), join(floors, 'index.html'));
-copyFileSync(join(here, 'floor.js'), join(floors, 'floor.js'));
+for (const file of readdirSync(pageFolder)) {
+  if (!file.startsWith('fountain.')) copyFileSync(join(pageFolder, file), join(floors, file));
+}
 const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
-writeFileSync(join(floors, 'font.js'), `var fountainFont = ${JSON.stringify(font.map((g) => g.rows))};\n`);
+writeFileSync(join(floors, 'fountain.js'),
+  `var fountainFont = ${JSON.stringify(font.map((g) => g.rows))};\n${readFileSync(join(here, 'floor.js'), 'utf8')}`);
 
 const fountainServer = await servePage(pageFolder);
 const floorServer = await servePage(floors);
