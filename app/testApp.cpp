@@ -35,8 +35,7 @@ void testApp::keyPressed(int key) {
     if (key == 'F' || key == 'f') {
         // A browser leaves full screen on its own Escape, which the app never sees: start from
         // the mode the window is in, so this key always switches it.
-        fullscreen = ofGetWindowMode() == OF_FULLSCREEN;
-        fullscreen = !fullscreen;
+        fullscreen = ofGetWindowMode() != OF_FULLSCREEN;
         ofSetFullscreen(fullscreen);
     }
 }

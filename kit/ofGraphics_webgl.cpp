@@ -136,13 +136,12 @@ public:
 
     void addDisc(float x, float y, float radius) {
         flushText();
-        if (discCount == kDiscsPerBatch) flushDiscs();
+        if (discCount() == kDiscsPerBatch) flushDiscs();
         const ofUnitCircle& unit = ofGetUnitCircle();
         for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
             discVertices.push_back(x + radius * unit.cosines[k]);
             discVertices.push_back(y + radius * unit.sines[k]);
         }
-        ++discCount;
     }
 
     void drawOutline(float x, float y, float radius) {
@@ -165,7 +164,8 @@ public:
         isViewportKnown = false;
     }
 
-    // A new frame: the viewport may have changed since the last.
+    // A new frame: the viewport may have changed since the last. Text waiting to be drawn
+    // always belongs to the viewport asked for, since both this and setScreen flush first.
     void clear() {
         flush();
         isViewportKnown = false;
@@ -180,14 +180,7 @@ public:
             glGetIntegerv(GL_VIEWPORT, viewport);
             isViewportKnown = true;
         }
-        const int width = viewport[2];
-        const int height = viewport[3];
-        if (width != textWidth || height != textHeight) {
-            flushText();
-            textWidth = width;
-            textHeight = height;
-        }
-        ofLayOutBitmapString(text, x, y, width, height,
+        ofLayOutBitmapString(text, x, y, viewport[2], viewport[3],
                              [&](const ofBitmapGlyph& glyph, int column, int row) {
                                  for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
                                      for (int bit = 0; bit < 8; ++bit) {
@@ -211,8 +204,8 @@ private:
         if (textPoints.empty()) return;
         Matrix pixels;
         setIdentity(pixels);
-        pixels[0] = 2.0 / textWidth;
-        pixels[5] = 2.0 / textHeight;
+        pixels[0] = 2.0 / viewport[2];
+        pixels[5] = 2.0 / viewport[3];
         pixels[12] = -1;
         pixels[13] = -1;
         loadTransform(pixels);
@@ -224,14 +217,15 @@ private:
     }
 
     void flushDiscs() {
-        if (discCount == 0) return;
+        if (discVertices.empty()) return;
         useSceneTransform();
         glBufferData(GL_ARRAY_BUFFER, discVertices.size() * sizeof(float), discVertices.data(),
                      GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, discCount * kIndicesPerDisc, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, discCount() * kIndicesPerDisc, GL_UNSIGNED_SHORT, nullptr);
         discVertices.clear();
-        discCount = 0;
     }
+
+    int discCount() const { return static_cast<int>(discVertices.size()) / (2 * kVerticesPerDisc); }
 
     void attach(GLenum type, const char* source) {
         const GLuint shader = glCreateShader(type);
@@ -265,10 +259,7 @@ private:
     GLint viewport[4] = {};
     bool isViewportKnown = false;
     std::vector<float> discVertices;
-    int discCount = 0;
-    std::vector<float> textPoints;  // window pixels of a textWidth × textHeight viewport
-    int textWidth = 0;
-    int textHeight = 0;
+    std::vector<float> textPoints;  // window pixels of the viewport
 };
 
 WebGLDrawing& drawing() {

@@ -162,7 +162,7 @@ FAULTS = [
     ("browser leaving full screen not followed", "kit/ofWindowEvents.cpp",
      "    ofRequestFullscreen(kit.loop, false);\n    ofApplyPendingWindowMode(kit.loop, *kit.windowSystem);\n", ""),
     ("app keeps its own full-screen flag", "app/testApp.cpp",
-     "        fullscreen = ofGetWindowMode() == OF_FULLSCREEN;\n", ""),
+     "        fullscreen = ofGetWindowMode() != OF_FULLSCREEN;", "        fullscreen = !fullscreen;"),
     ("quit reported as an error", "kit/ofAppWebWindow.js", "        if (e instanceof ExitStatus) return 0;\n", ""),
     ("text points a row up", "kit/ofGraphics_webgl.cpp", "textPoints.push_back(row + k + 0.5f);",
      "textPoints.push_back(row + k + 1.5f);"),
