@@ -30,6 +30,7 @@ FAULTS = [
      "kSpawnHeightAboveBottom = 20;"),
     ("rate 4", "app/FountainConstants.h", "kParticlesPerUpdate = 3;", "kParticlesPerUpdate = 4;"),
     ("only capital F", "app/testApp.cpp", "key == 'F' || key == 'f'", "key == 'F'"),
+    ("a goes full screen too", "app/testApp.cpp", "key == 'F' || key == 'f'", "key == 'F' || key == 'f' || key == 'a'"),
     ("spread 10", "app/FountainConstants.h", "kLaunchSpread = 20.0f;", "kLaunchSpread = 10.0f;"),
     # The overlay
     ("overlay colour 0xFF0000", "app/StatusOverlay.cpp", "kTextColor = 0xFF0080;", "kTextColor = 0xFF0000;"),
@@ -153,6 +154,10 @@ FAULTS = [
     # The window
     ("no alpha or depth", "kit/glut/ofAppGlutWindow.cpp", "GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH", "GLUT_RGBA | GLUT_DOUBLE"),
     ("titled window", "kit/glut/ofAppGlutWindow.cpp", 'glutCreateWindow("");', 'glutCreateWindow("fountain");'),
+    ("window never opened", "kit/glut/ofAppGlutWindow.cpp", "    glutInitWindowSize(width, height);\n",
+     "    for (;;) ofSleepMillis(1000);\n    glutInitWindowSize(width, height);\n"),
+    ("Escape never ends it", "kit/ofWindowEvents.cpp", "if (key == OF_KEY_ESC) std::exit(0);",
+     "if (key == OF_KEY_ESC) app.keyPressed(OF_KEY_SPECIAL);"),
     ("glyph 3 and 8 swapped", "kit/ofBitmapFontData.cpp", None, None),  # special: see swap_glyphs
     # The web page
     ("page passes on every refresh", "kit/web/ofAppWebWindow.cpp",
