@@ -82,11 +82,16 @@ protected:
     static constexpr int kFramesForAChange = 300;
     bool waitWhileDrawing(const std::function<bool()>& condition,
                           int frameBudget = kFramesForAChange) {
+        const std::function<bool()> hasGivenUp = givesUpAfter(frameBudget);
+        return waitUntil(condition, [&] { return !fountain->isRunning() || hasGivenUp(); });
+    }
+
+    // A test that gives up once the program has drawn `frameBudget` more repaints, or has
+    // drawn none for `stall`.
+    std::function<bool()> givesUpAfter(int frameBudget) {
         const int first = frames->frames();
-        int last = first;
-        auto lastFrameAt = std::chrono::steady_clock::now();
-        return waitUntil(condition, [&] {
-            if (!fountain->isRunning()) return true;
+        return [this, frameBudget, first, last = first,
+                lastFrameAt = std::chrono::steady_clock::now()]() mutable {
             const int now = frames->frames();
             if (now != last) {
                 last = now;
@@ -94,7 +99,7 @@ protected:
             }
             return now - first >= frameBudget ||
                    std::chrono::steady_clock::now() - lastFrameAt > stall;
-        });
+        };
     }
 
     // Lets the program draw `count` more repaints (at least half as many frames): long
@@ -107,14 +112,13 @@ protected:
     }
 
     // The program ended by itself with status 0 and printed nothing on either stream. It
-    // fails at once if the program goes on drawing: a few frames take whatever the request
-    // needs to arrive, kFramesToQuit more prove it did not end the program.
+    // fails as soon as the program proves it will not end: a few frames take whatever the
+    // request needs to arrive, kFramesToQuit more show that it did not end the program, and so
+    // does a program that lives on without drawing (its window gone) for `stall`.
     static constexpr int kFramesToQuit = 150;
     void expectQuietExitWithStatusZero() {
-        const int first = frames->frames();
-        EXPECT_EQ(fountain->waitForExit([&] { return frames->frames() - first >= kFramesToQuit; }),
-                  std::optional<int>(0))
-            << (fountain->isRunning() ? "it went on drawing" : "it ended");
+        EXPECT_EQ(fountain->waitForExit(givesUpAfter(kFramesToQuit)), std::optional<int>(0))
+            << (fountain->isRunning() ? "it lives on" : "it ended");
         EXPECT_EQ(fountain->output(), "");
         EXPECT_EQ(fountain->errors(), "");
     }

@@ -101,6 +101,7 @@ TEST_F(X11DesktopTest, DestroyedFromOutsideEndsItWithStatusZeroAndNothingPrinted
         }
         x.destroyWindow(window);
         expectQuietExitWithStatusZero();
+        if (HasFailure()) break;
     }
 }
 
