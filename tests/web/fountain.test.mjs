@@ -260,8 +260,13 @@ describe('the fountain page', () => {
       /^The fountain has stopped\./);
     // The kit's exit handler has marked the process as exiting, so the loop refuses to run.
     assert.equal(await page.evaluate('_ofWebOnAnimationFrame(1e9)'), 0);
+    // Ten of the browser's refreshes: five passes' worth, had the loop gone on.
     const frames = await framesDrawn(page);
-    await page.evaluate('new Promise((r) => setTimeout(r, 300))');
+    await page.evaluate(`new Promise((resolve) => {
+      let refreshes = 0;
+      const count = () => (++refreshes >= 10 ? resolve() : requestAnimationFrame(count));
+      requestAnimationFrame(count);
+    })`);
     assert.equal(await framesDrawn(page), frames, 'no frame drawn after the quit');
   });
 });
