@@ -1,23 +1,26 @@
-// The fountain's web page in headless Chromium, served from 127.0.0.1: what it draws (read back
-// from WebGL and in screenshots), its keys, full screen, the quit, and a clean console.
-// Usage: node fountain.test.mjs PAGE_FOLDER [SHAPES_PAGE_FOLDER]
+// The fountain's web page in a browser, served from 127.0.0.1: what it draws (read back from
+// WebGL and in screenshots), its keys, full screen, the quit, a clean console, and the faults it
+// explains. Usage: node fountain.test.mjs [--firefox] PAGE_FOLDER [SHAPES_PAGE_FOLDER]
+// Headless Chromium by default; Firefox, over Marionette on an Xvfb of its own, with --firefox.
 // The second folder holds a page that draws known shapes with the kit (shapesPage.cpp).
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { servePage } from '../../web/serve.mjs';
 import { Browser } from './browser.mjs';
+import { Firefox } from './firefox.mjs';
 import { loadFont, pixelsOfColor, readText, textInk } from './glyphs.mjs';
 import { Image } from './image.mjs';
+import { servePageCopy } from './pages.mjs';
+import { Xvfb } from './xvfb.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [pageFolder, shapesFolder] = process.argv.slice(2);
-if (!pageFolder) throw new Error('usage: node fountain.test.mjs PAGE_FOLDER');
+const args = process.argv.slice(2);
+const isFirefox = args[0] === '--firefox';
+const [pageFolder, shapesFolder] = isFirefox ? args.slice(1) : args;
+if (!pageFolder) throw new Error('usage: node fountain.test.mjs [--firefox] PAGE_FOLDER [SHAPES_PAGE_FOLDER]');
 const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
-const probe = readFileSync(join(here, 'probe.js'), 'utf8');
 
 const kBlack = 0x000000;
 const kWhite = 0xffffff;
@@ -35,18 +38,33 @@ const kStallMillis = 20000;
 // handful; three seconds' worth means it is not coming.
 const kFramesForASwitch = 90;
 
+// The browser under test, each in a window 1280 pixels wide, the canvas's width: the page must
+// fit it. `options` are Chromium's flags or Firefox's preferences.
+let xvfb;
+async function launchBrowser(options = {}) {
+  if (!isFirefox) return Browser.launch({ flags: options.flags });
+  xvfb ??= await Xvfb.start();
+  return Firefox.launch({ display: xvfb.display, preferences: options.preferences });
+}
+// How each browser is told to refuse WebAssembly, as a user can. Chromium's V8 option
+// --noexpose_wasm no longer does (Blink offers WebAssembly regardless); without its compilers
+// (--jitless, what the browser's setting to turn JavaScript's optimiser off does), V8 offers none.
+const kNoWebAssembly = isFirefox
+  ? { preferences: { 'javascript.options.wasm': false } } : { flags: ['--js-flags=--jitless'] };
+
 let server;
 let shapesServer;
 let browser;
 before(async () => {
-  server = await servePage(pageFolder);
-  if (shapesFolder) shapesServer = await servePage(shapesFolder);
-  browser = await Browser.launch();
+  server = await servePageCopy(pageFolder);
+  if (shapesFolder) shapesServer = await servePageCopy(shapesFolder);
+  browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
   await server?.close();
   await shapesServer?.close();
+  await xvfb?.stop();
 });
 
 // What the browser says of the probe's own reading of frames (readPixels waits for the
@@ -56,14 +74,22 @@ const isAboutTheProbe = (message) => /GPU stall due to ReadPixels/.test(message.
 // A fresh page with the fountain running in it, and its console checked at the end.
 async function openFountain(t, url = server.url) {
   const page = await browser.newPage();
-  await page.open(url, { beforeLoad: probe });
+  await page.open(url);
   await waitForFrames(page, 1);
   t.after(async () => {
-    const messages = page.console.filter((message) => !isAboutTheProbe(message));
+    const messages = (await page.consoleMessages()).filter((message) => !isAboutTheProbe(message));
     assert.deepEqual(messages, [], 'the console stays clean');
-    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    await page.close();
   });
   return page;
+}
+
+// The browser's own way out of full screen, which the page never sees: its Escape key in
+// Firefox; headless Chromium has no browser window to take the key, so the page's document
+// leaves full screen as the browser would.
+async function leaveFullscreenAsTheBrowser(page) {
+  if (isFirefox) await page.press('Escape', { code: 'Escape', keyCode: 27 });
+  else await page.evaluate('document.exitFullscreen()');
 }
 
 const framesDrawn = (page) => page.evaluate('fountainProbe.drawTimes.length');
@@ -127,7 +153,7 @@ function assertOverlayInkedExactly(image, where) {
 }
 
 describe('the fountain page', () => {
-  test('draws on a 1280 × 720 WebGL canvas, opaque and unsmoothed, one canvas pixel per CSS pixel', async (t) => {
+  test('draws on a 1280 × 720 WebGL canvas, opaque and unsmoothed, one canvas pixel per CSS pixel, in a window as wide', async (t) => {
     const page = await openFountain(t);
     const [context] = await page.evaluate('fountainProbe.contexts');
     assert.equal(context.type, 'webgl');
@@ -137,6 +163,12 @@ describe('the fountain page', () => {
       const box = canvas.getBoundingClientRect();
       return [canvas.width, canvas.height, box.width, box.height];
     })()`), [kWidth, kHeight, kWidth, kHeight]);
+    // The whole canvas in view, with nothing to scroll sideways and no scroll bar taking width.
+    assert.deepEqual(await page.evaluate(`(() => {
+      const root = document.documentElement;
+      return [innerWidth, root.clientWidth, root.scrollWidth, canvas.getBoundingClientRect().x,
+              root.scrollHeight <= innerHeight];
+    })()`), [kWidth, kWidth, kWidth, 0, true]);
 
     const frame = await captureFrame(page);
     assert.deepEqual([frame.width, frame.height], [kWidth, kHeight]);
@@ -148,9 +180,14 @@ describe('the fountain page', () => {
 
   test('sprays differently at every start', async (t) => {
     // The first frame follows from the seed alone: the same seed would draw it the same.
-    const first = await openFountain(t);
-    const second = await openFountain(t);
-    const hashes = await Promise.all([first, second].map((page) => page.evaluate('fountainProbe.firstFrameHash')));
+    const hashes = [];
+    for (let start = 0; start < 2; ++start) {
+      const page = await browser.newPage();
+      await page.open(server.url);
+      await waitForFrames(page, 1);
+      hashes.push(await page.evaluate('fountainProbe.firstFrameHash'));
+      await page.close();
+    }
     assert.notEqual(hashes[0], hashes[1]);
   });
 
@@ -167,11 +204,7 @@ describe('the fountain page', () => {
     assert.ok(Number(rate.slice(5)) > 0, rate);
 
     // What the browser shows: a screenshot of the canvas, at its place in the page.
-    const box = await page.evaluate(`(() => {
-      const box = canvas.getBoundingClientRect();
-      return { x: box.x, y: box.y, width: box.width, height: box.height };
-    })()`);
-    const shot = Image.fromPng(await page.screenshot(box));
+    const shot = await page.screenshotOfCanvas();
     assert.deepEqual([shot.width, shot.height], [kWidth, kHeight]);
     assertOverlayInkedExactly(shot, 'in a screenshot');
 
@@ -201,9 +234,10 @@ describe('the fountain page', () => {
     const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
     // Arms a watch for the next switch; switch() then waits for it, for as long as the page
     // keeps drawing and at most the frames a switch may take.
-    const switched = () => page.evaluate(
-      `window.hasSwitched = false;
-       document.addEventListener('fullscreenchange', () => { window.hasSwitched = true; }, { once: true });`);
+    const switched = () => page.evaluate(`(() => {
+      window.hasSwitched = false;
+      document.addEventListener('fullscreenchange', () => { window.hasSwitched = true; }, { once: true });
+    })()`);
     const hasSwitched = () => waitForFrameCondition(page, 'window.hasSwitched', kFramesForASwitch);
 
     await switched();
@@ -229,9 +263,10 @@ describe('the fountain page', () => {
     await page.press('f', { code: 'KeyF', keyCode: 70 });
     await hasSwitched();
     await switched();
-    await page.evaluate('document.exitFullscreen()');
+    await leaveFullscreenAsTheBrowser(page);
     await hasSwitched();
     assert.deepEqual(await size(), [false, kWidth, kHeight]);
+    assert.equal(await page.evaluate('"exitStatus" in document.body.dataset'), false, 'still running');
     // ... after which the next F goes to full screen again.
     await switched();
     await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
@@ -326,3 +361,47 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
   });
 });
 
+
+describe('a page that cannot run', () => {
+  // Resolves with what the page shows once it has stopped: an event of the page, waited for.
+  const stopped = `new Promise((resolve) => {
+    const report = () => document.body.dataset.exitStatus !== undefined && resolve({
+      exitStatus: document.body.dataset.exitStatus,
+      status: document.getElementById('status').textContent,
+      advice: document.getElementById('advice').textContent,
+      isAdviceShown: document.getElementById('advice').getClientRects().length > 0,
+    });
+    new MutationObserver(report).observe(document.body, { attributes: true });
+    report();
+  })`;
+
+  const kCases = [
+    { name: 'its WebAssembly file missing from the server', without: ['fountain.wasm'],
+      reason: /fountain\.wasm, did not load/, advice: /Reload the page.*server lacks the file/ },
+    { name: 'its program missing from the server', without: ['fountain.js'],
+      reason: /fountain\.js, did not load/, advice: /Reload the page.*server lacks the file/ },
+    { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
+      reason: /does not run WebAssembly/, advice: /Turn WebAssembly on/ },
+  ];
+  for (const { name, without = [], browserOptions, reason, advice } of kCases) {
+    test(`says why and what to do, with status 1: ${name}`, async () => {
+      const served = await servePageCopy(pageFolder, { without });
+      const faultyBrowser = browserOptions ? await launchBrowser(browserOptions) : browser;
+      const page = await faultyBrowser.newPage();
+      let shown;
+      try {
+        await page.open(served.url);
+        shown = await page.evaluate(stopped);
+      } finally {
+        await page.close();
+        if (faultyBrowser !== browser) await faultyBrowser.close();
+        await served.close();
+      }
+      assert.equal(shown.exitStatus, '1');
+      assert.match(shown.status, /^The fountain has stopped on a fault: /);
+      assert.match(shown.status, reason);
+      assert.match(shown.advice, advice);
+      assert.ok(shown.isAdviceShown, 'the advice is shown');
+    });
+  }
+});
