@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "ofClock_web.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
@@ -53,6 +54,7 @@ bool ofAppWebWindow::onAnimationFrame(double timeMillis) {
     // Exit handlers have run and the app is gone: the loop stops here.
     if (ofKit().isProcessExiting) return false;
     if (!pacer.takeRefresh(ofLoop(), timeMillis)) return true;
+    const ofPassTime passTime(timeMillis);
     ofInputPacedIdle();
     if (isRedisplayPosted) {
         isRedisplayPosted = false;

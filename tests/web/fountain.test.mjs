@@ -4,6 +4,7 @@
 // Headless Chromium by default; Firefox, over Marionette on an Xvfb of its own, with --firefox.
 // The second folder holds a page that draws known shapes with the kit (shapesPage.cpp).
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -34,6 +35,8 @@ const kLevelledBand = [450, 560];
 // How long the page may show no new frame before a wait gives up: a stalled program, not a
 // slow machine.
 const kStallMillis = 20000;
+// How long the page is watched under load: its clock's minute.
+const kLoadedMillis = 60000;
 // Frames the page may draw between a key for full screen and the browser's switch: it takes a
 // handful; three seconds' worth means it is not coming.
 const kFramesForASwitch = 90;
@@ -122,11 +125,10 @@ async function waitForFrameCondition(page, condition, frames) {
 const waitForFrames = (page, count) =>
   waitWhileDrawing(page, `fountainProbe.drawTimes.length >= ${count}`);
 
-// The next frame the program draws, read back from WebGL before the browser shows it.
+// The next frame the program draws, read back from its canvas before the browser shows it.
 async function captureFrame(page) {
   const frame = await page.evaluate('fountainProbe.capture()');
-  const band = Image.fromReadPixels(frame.bandWidth, frame.bandHeight,
-    Buffer.from(frame.band, 'base64'));
+  const band = Image.fromRgba(frame.bandWidth, frame.bandHeight, Buffer.from(frame.band, 'base64'));
   const colors = Object.fromEntries(Object.entries(frame.colors).map(([c, n]) => [Number(c), n]));
   return { ...frame, colors, band };
 }
@@ -228,6 +230,47 @@ describe('the fountain page', () => {
     assert.ok(shortest >= 25, `shortest interval ${shortest.toFixed(2)} ms`);
   });
 
+  test('shows a frame-rate figure that follows the intervals of the frames drawn, even under heavy load', async (t) => {
+    const page = await openFountain(t);
+    // Two processes that never rest beside the browser, on this machine's two cores; Chromium
+    // also runs its page four times slower than the processor allows.
+    const busy = [0, 1].map(() => spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' }));
+    t.after(() => { for (const child of busy) child.kill('SIGKILL'); });
+    if (!isFirefox) await page.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+
+    await page.evaluate('fountainProbe.watchOverlay()');
+    await waitWhileDrawing(page, `(() => {
+      const frames = fountainProbe.overlayFrames;
+      return frames.length > 2 && frames[frames.length - 1].time - frames[0].time >= ${kLoadedMillis};
+    })()`);
+    const frames = await page.evaluate('fountainProbe.overlayFrames');
+    const origin = await page.evaluate('performance.timeOrigin');
+    const figures = frames.map(({ bits }) => {
+      const mask = Buffer.from(bits, 'base64');
+      const rgb = Buffer.alloc(144 * 24 * 3);
+      for (let p = 0; p < 144 * 24; ++p) {
+        if ((mask[p >> 3] >> (7 - (p & 7))) & 1) rgb.set([0xff, 0x00, 0x80], 3 * p);
+      }
+      const line = readText(font, new Image(144, 24, rgb), kOverlay, 10, 20);
+      assert.match(line, /^FPS: \d+\.\d{7}$/);
+      return Number(line.slice(5));
+    });
+    // The page's clock in whole milliseconds, as the program reads it, at each frame.
+    const millis = frames.map(({ time }) => Math.floor(origin + time));
+    const f32 = Math.fround;
+    for (let k = 2; k < frames.length; ++k) {
+      // Never above what passes at least 25 ms apart allow.
+      assert.ok(figures[k] <= 40, `frame ${k}: ${figures[k]}`);
+      // The figure a frame shows was updated at the end of the pass before, from the interval
+      // between the two frames before it: a 0.1-weighted step towards 1/Δ. (Within 0.005: the
+      // program holds its readings as single-precision seconds since its start.)
+      const interval = (millis[k - 1] - millis[k - 2]) / 1000;
+      const expected = f32(f32(f32(0.9) * f32(figures[k - 1])) + f32(f32(0.1) * f32(1 / interval)));
+      assert.ok(Math.abs(figures[k] - expected) < 0.005,
+        `frame ${k}: ${figures[k]} after ${figures[k - 1]} and an interval of ${interval * 1000} ms; expected ${expected}`);
+    }
+  });
+
   test('f and F switch to full screen and back, also after the browser leaves it itself', async (t) => {
     const page = await openFountain(t);
     const screen = await page.evaluate('[screen.width, screen.height]');
@@ -312,18 +355,8 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
 
   test('fills each disc and nothing beyond it, in drawing order, and inks the text exactly', async (t) => {
     const page = await openFountain(t, shapesServer.url);
-    const frame = await page.evaluate(`(async () => {
-      const frame = await fountainProbe.capture();
-      const gl = fountainProbe.gl;
-      const pixels = new Uint8Array(1280 * 720 * 4);
-      gl.readPixels(0, 0, 1280, 720, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-      let binary = '';
-      for (let i = 0; i < pixels.length; i += 8192) {
-        binary += String.fromCharCode(...pixels.subarray(i, i + 8192));
-      }
-      return btoa(binary);
-    })()`);
-    const image = Image.fromReadPixels(kWidth, kHeight, Buffer.from(frame, 'base64'));
+    const frame = await page.evaluate('fountainProbe.capture({ whole: true })');
+    const image = Image.fromRgba(kWidth, kHeight, Buffer.from(frame.pixels, 'base64'));
 
     for (const [x, y, radius] of [[640, 360, 40], [200.5, 100.25, 5.5], [1000, 600, 3]]) {
       for (const [dx, dy, isInside] of kProbes) {
