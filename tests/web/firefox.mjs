@@ -31,6 +31,7 @@ const kPreferences = {
   'full-screen-api.warning.timeout': 0,
   'devtools.console.stdout.content': true,
   'devtools.console.stdout.chrome': false,  // Firefox's own code's, not the page's
+  'messaging-system.log': 'off',  // its experiments' loader, which writes there regardless
   'browser.dom.window.dump.enabled': true,
 };
 
@@ -57,9 +58,11 @@ export class Firefox {
     const firefox = new Firefox(child, profile);
     const port = await firefox.activePort();
     await firefox.connect(port);
-    await firefox.send('WebDriver:NewSession', {
-      capabilities: { alwaysMatch: { timeouts: { script: null, pageLoad: 300000 } } },
-    });
+    await firefox.send('WebDriver:NewSession', {});
+    // The tests' scripts wait for the page's events as long as it goes on drawing: no timeout
+    // of Marionette's own (30 s by default) in their way; a day stands for none, which this
+    // Marionette does not take. The test runner's own timeout ends a browser that hangs.
+    await firefox.send('WebDriver:SetTimeouts', { script: 86400000 });
     // The page's area that size: the window is larger by its frame and Firefox's toolbars.
     await firefox.send('WebDriver:SetWindowRect', { x: 0, y: 0, width: windowWidth, height: windowHeight });
     const { value: [frameWidth, frameHeight] } = await firefox.send('WebDriver:ExecuteScript',
@@ -201,8 +204,8 @@ export class FirefoxPage {
     this.outputFrom = this.browser.output.length;
     await this.browser.send('WebDriver:Navigate', { url });
     this.url = url;
-    this.windowId = await this.browser.inChrome(
-      'return gBrowser.selectedBrowser.browsingContext.currentWindowGlobal.innerWindowId;');
+    [this.windowId, this.openedAt] = await this.browser.inChrome(
+      'return [gBrowser.selectedBrowser.browsingContext.currentWindowGlobal.innerWindowId, Date.now()];');
   }
 
   // The value of a JavaScript expression in the page, promises awaited.
@@ -248,14 +251,17 @@ export class FirefoxPage {
     const output = this.browser.output.slice(this.outputFrom, this.browser.output.indexOf(mark, this.outputFrom));
     const messages = output.split('\n').filter((line) => /^console\.\w+:/.test(line))
       .map((line) => ({ level: line.slice(8, line.indexOf(':')), text: line.slice(line.indexOf(':') + 2) }));
+    // The page's own messages, and those of no page that name its server since it opened (the
+    // same server's earlier pages say so too, with their own window).
     const logged = await this.browser.inChrome(`
-      const [windowId, origin] = arguments;
+      const [windowId, origin, openedAt] = arguments;
       return Services.console.getMessageArray()
-        .filter((m) => (m instanceof Ci.nsIScriptError && m.innerWindowID === windowId) ||
-                       m.message.includes(origin))
+        .filter((m) => m instanceof Ci.nsIScriptError && m.innerWindowID
+          ? m.innerWindowID === windowId
+          : m.message.includes(origin) && m.timeStamp >= openedAt)
         .map((m) => ({ level: m instanceof Ci.nsIScriptError && (m.flags & 1) ? 'warning' : 'error',
                        text: m instanceof Ci.nsIScriptError ? \`\${m.sourceName}: \${m.errorMessage}\` : m.message }));`,
-    [this.windowId, new URL(this.url).origin]);
+    [this.windowId, new URL(this.url).origin, this.openedAt]);
     return [...messages, ...logged];
   }
 

@@ -17,10 +17,14 @@ import { servePageCopy } from './pages.mjs';
 import { Xvfb } from './xvfb.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const args = process.argv.slice(2);
-const isFirefox = args[0] === '--firefox';
-const [pageFolder, shapesFolder] = isFirefox ? args.slice(1) : args;
-if (!pageFolder) throw new Error('usage: node fountain.test.mjs [--firefox] PAGE_FOLDER [SHAPES_PAGE_FOLDER]');
+const options = process.argv.slice(2).filter((arg) => arg.startsWith('--'));
+const [pageFolder, shapesFolder] = process.argv.slice(2).filter((arg) => !arg.startsWith('--'));
+const isFirefox = options.includes('--firefox');
+// WebGL turned off in the browser, as a user can: the page draws with the kit's own rasterizer.
+const isWithoutWebGL = options.includes('--no-webgl');
+if (!pageFolder) {
+  throw new Error('usage: node fountain.test.mjs [--firefox] [--no-webgl] PAGE_FOLDER [SHAPES_PAGE_FOLDER]');
+}
 const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
 
 const kBlack = 0x000000;
@@ -44,10 +48,15 @@ const kFramesForASwitch = 90;
 // The browser under test, each in a window 1280 pixels wide, the canvas's width: the page must
 // fit it. `options` are Chromium's flags or Firefox's preferences.
 let xvfb;
-async function launchBrowser(options = {}) {
-  if (!isFirefox) return Browser.launch({ flags: options.flags });
+async function launchBrowser({ flags = [], preferences = {}, withWebGL = !isWithoutWebGL } = {}) {
+  if (!isFirefox) {
+    return Browser.launch({ flags: withWebGL ? flags : [...flags, '--disable-webgl'] });
+  }
   xvfb ??= await Xvfb.start();
-  return Firefox.launch({ display: xvfb.display, preferences: options.preferences });
+  return Firefox.launch({
+    display: xvfb.display,
+    preferences: withWebGL ? preferences : { ...preferences, 'webgl.disabled': true },
+  });
 }
 // How each browser is told to refuse WebAssembly, as a user can. Chromium's V8 option
 // --noexpose_wasm no longer does (Blink offers WebAssembly regardless); without its compilers
@@ -72,7 +81,11 @@ after(async () => {
 
 // What the browser says of the probe's own reading of frames (readPixels waits for the
 // drawing to finish, and says so when that takes long): the program never reads pixels back.
-const isAboutTheProbe = (message) => /GPU stall due to ReadPixels/.test(message.text);
+const isAboutTheProbe = (message) =>
+  /GPU stall due to ReadPixels|readback operations using getImageData/.test(message.text);
+// With WebGL turned off, Firefox notes its refusal when the page asks for a WebGL context.
+const isTheBrowsersRefusal = (message) =>
+  isWithoutWebGL && /Failed to create WebGL context: WebGL is currently disabled/.test(message.text);
 
 // A fresh page with the fountain running in it, and its console checked at the end.
 async function openFountain(t, url = server.url) {
@@ -80,7 +93,8 @@ async function openFountain(t, url = server.url) {
   await page.open(url);
   await waitForFrames(page, 1);
   t.after(async () => {
-    const messages = (await page.consoleMessages()).filter((message) => !isAboutTheProbe(message));
+    const messages = (await page.consoleMessages())
+      .filter((message) => !isAboutTheProbe(message) && !isTheBrowsersRefusal(message));
     assert.deepEqual(messages, [], 'the console stays clean');
     await page.close();
   });
@@ -155,11 +169,11 @@ function assertOverlayInkedExactly(image, where) {
 }
 
 describe('the fountain page', () => {
-  test('draws on a 1280 × 720 WebGL canvas, opaque and unsmoothed, one canvas pixel per CSS pixel, in a window as wide', async (t) => {
+  test('draws on a 1280 × 720 canvas, opaque and unsmoothed, one canvas pixel per CSS pixel, in a window as wide', async (t) => {
     const page = await openFountain(t);
     const [context] = await page.evaluate('fountainProbe.contexts');
-    assert.equal(context.type, 'webgl');
-    assert.equal(context.attributes.antialias, false);
+    assert.equal(context.type, isWithoutWebGL ? '2d' : 'webgl');
+    if (!isWithoutWebGL) assert.equal(context.attributes.antialias, false);
     assert.equal(context.attributes.alpha, false);
     assert.deepEqual(await page.evaluate(`(() => {
       const box = canvas.getBoundingClientRect();
@@ -178,6 +192,28 @@ describe('the fountain page', () => {
     assert.deepEqual(colors, [kBlack, kOverlay, kWhite], 'only black, the discs\' white and the text\'s pink');
     // The first frame already holds discs: the app updates once before the loop.
     assert.ok(frame.colors[kWhite] > 50, `${frame.colors[kWhite]} white pixels`);
+  });
+
+  test('shows the fountain in Chromium run as a user runs it, on an X display', { skip: (isFirefox || isWithoutWebGL) && 'headless Chromium\'s case' }, async (t) => {
+    // Not headless and with its own choice of GL: on a software GL, its blocklist refuses
+    // WebGL, and the page draws with the kit's own rasterizer.
+    xvfb ??= await Xvfb.start();
+    const userBrowser = await Browser.launch({ display: xvfb.display });
+    try {
+      const page = await userBrowser.newPage();
+      await page.open(server.url);
+      await waitForFrames(page, 1);
+      const [context] = await page.evaluate('fountainProbe.contexts');
+      t.diagnostic(`drawing on a ${context.type} context`);
+      const frame = await captureFrame(page);
+      const colors = Object.keys(frame.colors).map(Number).sort((a, b) => a - b);
+      assert.deepEqual(colors, [kBlack, kOverlay, kWhite]);
+      assertOverlayInkedExactly(frame.band, 'read back');
+      const messages = (await page.consoleMessages()).filter((message) => !isAboutTheProbe(message));
+      assert.deepEqual(messages, [], 'the console stays clean');
+    } finally {
+      await userBrowser.close();
+    }
   });
 
   test('sprays differently at every start', async (t) => {
@@ -391,6 +427,42 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
     // The text's ink, exactly: every pink pixel below the discs is the line's.
     const textArea = new Set([...pixelsOfColor(image, kOverlay)].filter((p) => Number(p.split(',')[1]) > 600));
     assert.deepEqual(textArea, ink);
+    if (isWithoutWebGL) {
+      // Pixel for pixel what the browser's WebGL draws of the same page.
+      const withWebGL = await launchBrowser({ withWebGL: true });
+      let reference;
+      try {
+        const glPage = await withWebGL.newPage();
+        await glPage.open(shapesServer.url);
+        reference = await glPage.evaluate('fountainProbe.capture({ whole: true })');
+        assert.equal((await glPage.evaluate('fountainProbe.contexts'))[0].type, 'webgl');
+      } finally {
+        await withWebGL.close();
+      }
+      const glImage = Image.fromRgba(kWidth, kHeight, Buffer.from(reference.pixels, 'base64'));
+      // GL leaves the grid vertices snap to before rasterizing to the implementation: Mesa's
+      // (Firefox's WebGL here) is 1/256 of a pixel, as the kit's; SwiftShader's (Chromium's)
+      // 1/16, which moves an edge by up to about 1/23 of a pixel. Where Chromium draws, a pixel
+      // whose centre lies closer than 1/16 of a pixel to a disc's outline may differ.
+      const kEdgeZone = isFirefox ? 0 : 1 / 16;
+      const outlines = discs.map(([cx, cy, r]) => Array.from({ length: 22 }, (_, k) =>
+        [cx + r * Math.cos(2 * Math.PI * k / 22), cy + r * Math.sin(2 * Math.PI * k / 22)]));
+      const isOnAnEdge = (px, py) => outlines.some((outline) => outline.some(([ax, ay], k) => {
+        const [bx, by] = outline[(k + 1) % 22];
+        const length = Math.hypot(bx - ax, by - ay);
+        const along = ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / length;
+        return along >= 0 && along <= length &&
+          Math.abs((px - ax) * (by - ay) - (py - ay) * (bx - ax)) / length < kEdgeZone;
+      }));
+      const differing = [];
+      for (let y = 0; y < kHeight; ++y) {
+        for (let x = 0; x < kWidth; ++x) {
+          if (image.at(x, y) === glImage.at(x, y) || isOnAnEdge(x + 0.5, y + 0.5)) continue;
+          differing.push(`(${x}, ${y})`);
+        }
+      }
+      assert.deepEqual(differing, [], 'pixels unlike WebGL\'s');
+    }
   });
 });
 
