@@ -487,10 +487,12 @@ describe('a page that cannot run', () => {
       reason: /fountain\.js, did not load/, advice: /Reload the page.*server lacks the file/ },
     { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
       reason: /does not run WebAssembly/, advice: /Turn WebAssembly on/ },
+    { name: 'no way to draw on the canvas', refuseDrawing: true,
+      reason: /neither WebGL nor a 2-D canvas/, advice: /Turn on WebGL or hardware acceleration/ },
   ];
-  for (const { name, without = [], browserOptions, reason, advice } of kCases) {
+  for (const { name, without = [], refuseDrawing, browserOptions, reason, advice } of kCases) {
     test(`says why and what to do, with status 1: ${name}`, async () => {
-      const served = await servePageCopy(pageFolder, { without });
+      const served = await servePageCopy(pageFolder, { without, refuseDrawing });
       const faultyBrowser = browserOptions ? await launchBrowser(browserOptions) : browser;
       const page = await faultyBrowser.newPage();
       let shown;

@@ -10,7 +10,8 @@ import { servePage } from '../../web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-export async function servePageCopy(folder, { without = [] } = {}) {
+// `refuseDrawing` stands for a browser that offers the canvas no context of any kind.
+export async function servePageCopy(folder, { without = [], refuseDrawing = false } = {}) {
   const copy = mkdtempSync(join(tmpdir(), 'fountain-page-'));
   for (const file of readdirSync(folder)) {
     if (!without.includes(file)) copyFileSync(join(folder, file), join(copy, file));
@@ -19,7 +20,13 @@ export async function servePageCopy(folder, { without = [] } = {}) {
   const index = join(copy, 'index.html');
   const html = readFileSync(index, 'utf8');
   if (!html.includes('<script ')) throw new Error(`${folder}/index.html has no script`);
-  writeFileSync(index, html.replace('<script ', '<script src="fountain-probe.js"></script>\n<script '));
+  let scripts = '<script src="fountain-probe.js"></script>\n';
+  if (refuseDrawing) {
+    writeFileSync(join(copy, 'fountain-no-context.js'),
+      'HTMLCanvasElement.prototype.getContext = function() { return null; };\n');
+    scripts += '<script src="fountain-no-context.js"></script>\n';
+  }
+  writeFileSync(index, html.replace('<script ', `${scripts}<script `));
   const server = await servePage(copy);
   return {
     url: server.url,
