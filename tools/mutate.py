@@ -193,7 +193,7 @@ FAULTS = [
      "setPixel(column + bit, row + k + 1);"),
     ("software y not flipped", "kit/web/ofGraphics_software.cpp",
      "static_cast<size_t>(viewportHeight - 1 - row) * viewportWidth", "static_cast<size_t>(row) * viewportWidth"),
-    ("page fault's reason replaced", "web/page.js", "    if (hasStopped) return;\n", ""),
+    ("page fault without advice", "web/page.js", "advice.textContent = whatToDo || '';", "advice.textContent = '';"),
     ("page padded wider than its canvas", "web/page.css", "  margin: 0;\n", "  margin: 0;\n  padding: 16px;\n"),
     ("Control not folded", "kit/web/ofWebKeys.cpp", "isControlDown ? withControl(character) : character", "character"),
     ("right Shift as left", "kit/web/ofWebKeys.cpp", "named.hasSides && location == kRightLocation ? 1 : 0", "0"),
