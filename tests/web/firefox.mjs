@@ -56,21 +56,35 @@ export class Firefox {
       env: { ...process.env, DISPLAY: display, MOZ_CRASHREPORTER_DISABLE: '1' },
     });
     const firefox = new Firefox(child, profile);
-    const port = await firefox.activePort();
-    await firefox.connect(port);
-    await firefox.send('WebDriver:NewSession', {});
+    try {
+      await firefox.startSession(windowWidth, windowHeight);
+    } catch (error) {
+      // Nothing left behind by a start that failed half way.
+      firefox.socket?.destroy();
+      child.kill('SIGKILL');
+      await firefox.exited;
+      rmSync(profile, { recursive: true, force: true });
+      throw error;
+    }
+    return firefox;
+  }
+
+  // Connects over Marionette, starts its session and sizes the window.
+  async startSession(windowWidth, windowHeight) {
+    const port = await this.activePort();
+    await this.connect(port);
+    await this.send('WebDriver:NewSession', {});
     // The tests' scripts wait for the page's events as long as it goes on drawing: no timeout
     // of Marionette's own (30 s by default) in their way; a day stands for none, which this
     // Marionette does not take. The test runner's own timeout ends a browser that hangs.
-    await firefox.send('WebDriver:SetTimeouts', { script: 86400000 });
+    await this.send('WebDriver:SetTimeouts', { script: 86400000 });
     // The page's area that size: the window is larger by its frame and Firefox's toolbars.
-    await firefox.send('WebDriver:SetWindowRect', { x: 0, y: 0, width: windowWidth, height: windowHeight });
-    const { value: [frameWidth, frameHeight] } = await firefox.send('WebDriver:ExecuteScript',
+    await this.send('WebDriver:SetWindowRect', { x: 0, y: 0, width: windowWidth, height: windowHeight });
+    const { value: [frameWidth, frameHeight] } = await this.send('WebDriver:ExecuteScript',
       { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight];', args: [] });
-    await firefox.send('WebDriver:SetWindowRect',
+    await this.send('WebDriver:SetWindowRect',
       { x: 0, y: 0, width: windowWidth + frameWidth, height: windowHeight + frameHeight });
-    firefox.firstWindow = (await firefox.send('WebDriver:GetWindowHandle')).value;
-    return firefox;
+    this.firstWindow = (await this.send('WebDriver:GetWindowHandle')).value;
   }
 
   constructor(child, profile) {
