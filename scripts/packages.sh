@@ -44,5 +44,7 @@ WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest wixl"
 WINE_PACKAGES="wine wine64"
 # What the web build needs: Debian's Emscripten (it brings Node.js, which serves the page too).
 WEB_PACKAGES="emscripten nodejs cmake make"
-# What running the web page's tests needs: Debian's Chromium, driven by Node.js.
-WEB_TEST_PACKAGES="chromium nodejs"
+# What running the web page's tests needs: Debian's Chromium and Firefox, driven by Node.js;
+# Firefox offers WebGL only with a display, an Xvfb of the tests' own with openbox (xprop sees
+# it ready).
+WEB_TEST_PACKAGES="chromium firefox-esr xvfb openbox x11-utils nodejs"

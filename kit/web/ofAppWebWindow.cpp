@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 
+#include "ofClock_web.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
+#include "ofWebDrawing.h"
 #include "ofWebKeys.h"
 
 // The page's side, in ofAppWebWindow.js.
@@ -18,6 +20,7 @@ void ofWebListen();
 void ofWebRequestFullscreen();
 void ofWebExitFullscreen();
 void ofWebSetCanvasSize(int width, int height);
+int ofWebMake2dContext();
 }
 
 namespace {
@@ -53,6 +56,7 @@ bool ofAppWebWindow::onAnimationFrame(double timeMillis) {
     // Exit handlers have run and the app is gone: the loop stops here.
     if (ofKit().isProcessExiting) return false;
     if (!pacer.takeRefresh(ofLoop(), timeMillis)) return true;
+    const ofPassTime passTime(timeMillis);
     ofInputPacedIdle();
     if (isRedisplayPosted) {
         isRedisplayPosted = false;
@@ -104,8 +108,16 @@ void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context <= 0) ofInputWindowSystemFault("this browser offers no WebGL");
-    emscripten_webgl_make_context_current(context);
+    if (context > 0) {
+        emscripten_webgl_make_context_current(context);
+        ofUseWebDrawing(ofWebGLDrawing());
+    } else if (ofWebMake2dContext()) {
+        // WebGL turned off, or refused on this machine's GL (a browser's blocklist): the kit
+        // draws the same pixels itself.
+        ofUseWebDrawing(ofSoftwareDrawing());
+    } else {
+        ofInputWindowSystemFault("this browser offers neither WebGL nor a 2-D canvas to draw on");
+    }
     std::atexit(onProcessExit);
 
     ofWebSetCanvasSize(width, height);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The kit's window in a web page: the page's canvas with a WebGL context, and the only code
+// The kit's window in a web page: the page's canvas with a WebGL context (or, where the browser
+// refuses WebGL, a 2-D one the kit draws into itself), and the only code
 // that talks to the page (with its event glue, ofAppWebWindow.js). Each of the page's events
 // is translated into the kit's terms and reported to the shared loop (ofPlatform.h).
 //
@@ -21,7 +22,8 @@
 class ofAppWebWindow : public ofAppBaseWindow {
 public:
     // Makes the page's canvas (#canvas) width × height pixels, one per CSS pixel, with a WebGL
-    // context: no antialiasing, opaque to the page behind it.
+    // context: no antialiasing, opaque to the page behind it. Without WebGL, an opaque 2-D
+    // context and the kit's own drawing; without either, a fault.
     void setupOpenGL(int width, int height, int windowMode) override;
     // Starts the loop on the page's animation frames and unwinds to the browser without
     // returning: the program goes on in the page's events until it exits.

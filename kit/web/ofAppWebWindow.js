@@ -77,6 +77,20 @@ mergeInto(LibraryManager.library, {
     if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
   },
 
+  // A 2-D context for the kit's own drawing, where the browser refuses WebGL: 1 if made.
+  ofWebMake2dContext__deps: ['$ofWebPage'],
+  ofWebMake2dContext: function() {
+    ofWebPage.context2d = Module['canvas'].getContext('2d', { alpha: false });
+    return ofWebPage.context2d ? 1 : 0;
+  },
+
+  // The kit's pixels, width × height RGBA with rows top down, onto the canvas.
+  ofWebPutPixels__deps: ['$ofWebPage'],
+  ofWebPutPixels: function(pixels, width, height) {
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    ofWebPage.context2d.putImageData(new ImageData(data, width, height), 0, 0);
+  },
+
   // The drawing buffer's size; the page shows it one canvas pixel per CSS pixel (full
   // screen, the browser's own style stretches the canvas to the screen, whose size it has).
   ofWebSetCanvasSize: function(width, height) {

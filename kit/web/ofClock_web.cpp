@@ -1,6 +1,9 @@
+#include "ofClock_web.h"
+
 #include <emscripten.h>
 
 #include <cmath>
+#include <optional>
 
 #include "ofPlatform.h"
 
@@ -9,13 +12,17 @@ namespace {
 // When the page's clock started, in milliseconds since 1970.
 EM_JS(double, pageTimeOrigin, (), { return performance.timeOrigin; });
 
+// The animation frame's time while a pass runs on it.
+std::optional<double> passFrameMillis;
+
 class PageClock : public ofLoopClock {
 public:
     // The page's monotonic clock counted from 1970 rather than from the page's load, so that
     // like a desktop tick count it differs from one start to the next (the random draws are
     // seeded from it). It wraps at 2^32 like one too.
     uint32_t tickCountMillis() override {
-        const double millis = std::floor(timeOrigin + emscripten_get_now());
+        const double now = passFrameMillis ? *passFrameMillis : emscripten_get_now();
+        const double millis = std::floor(timeOrigin + now);
         return static_cast<uint32_t>(static_cast<uint64_t>(millis));
     }
 
@@ -24,6 +31,10 @@ private:
 };
 
 }  // namespace
+
+ofPassTime::ofPassTime(double frameMillis) { passFrameMillis = frameMillis; }
+
+ofPassTime::~ofPassTime() { passFrameMillis.reset(); }
 
 ofLoopClock& ofSystemClock() {
     static PageClock clock;

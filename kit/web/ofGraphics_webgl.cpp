@@ -10,6 +10,7 @@
 #include "ofBitmapText.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
+#include "ofWebDrawing.h"
 #include "ofWebGLProgram.h"
 #include "ofWebGLTransforms.h"
 
@@ -20,9 +21,9 @@ constexpr int kVerticesPerDisc = OF_CIRCLE_RESOLUTION;
 constexpr int kIndicesPerDisc = 3 * (OF_CIRCLE_RESOLUTION - 2);  // the fan as triangles
 static_assert(kDiscsPerBatch * kVerticesPerDisc <= 65536);
 
-class WebGLDrawing {
+class WebGLDrawing : public ofWebDrawing {
 public:
-    void setUp() {
+    void setUp() override {
         program.setUp();
         std::vector<GLushort> indices;
         indices.reserve(kDiscsPerBatch * kIndicesPerDisc);
@@ -50,7 +51,7 @@ public:
         isSceneTransformLoaded = false;
     }
 
-    void setColor(float red, float green, float blue) {
+    void setColor(float red, float green, float blue) override {
         if (red == color[0] && green == color[1] && blue == color[2]) return;
         flush();
         color[0] = red;
@@ -59,7 +60,7 @@ public:
         program.setColor(color);
     }
 
-    void addDisc(float x, float y, float radius) {
+    void addDisc(float x, float y, float radius) override {
         flushText();
         if (discCount() == kDiscsPerBatch) flushDiscs();
         float vertices[2 * OF_CIRCLE_RESOLUTION];
@@ -67,7 +68,7 @@ public:
         discVertices.insert(discVertices.end(), std::begin(vertices), std::end(vertices));
     }
 
-    void drawOutline(float x, float y, float radius) {
+    void drawOutline(float x, float y, float radius) override {
         flush();
         float vertices[2 * OF_CIRCLE_RESOLUTION];
         ofCircleVertices(x, y, radius, vertices);
@@ -76,21 +77,21 @@ public:
         glDrawArrays(GL_LINE_LOOP, 0, OF_CIRCLE_RESOLUTION);
     }
 
-    void setScreen(int width, int height) {
+    void setScreen(int width, int height) override {
         flush();
         ofWebGLScreenTransform(width, height, sceneTransform);
         isSceneTransformLoaded = false;
     }
 
     // A new viewport. Text waiting to be drawn belongs to the old one.
-    void setViewport(int width, int height) {
+    void setViewport(int width, int height) override {
         flush();
         glViewport(0, 0, width, height);
     }
 
     // Each inked pixel of the text as a one-pixel point on its centre, under a projection that
     // maps window pixels one to one, so every glyph lands on exactly the pixels it inks.
-    void addText(const std::string& text, float x, float y) {
+    void addText(const std::string& text, float x, float y) override {
         flushDiscs();
         const ofKitState& kit = ofKit();
         ofLayOutBitmapString(text, x, y, kit.viewportWidth, kit.viewportHeight,
@@ -105,7 +106,13 @@ public:
                              });
     }
 
-    void flush() {
+    void clear(const float (&background)[4]) override {
+        flush();
+        glClearColor(background[0], background[1], background[2], background[3]);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    void flush() override {
         flushDiscs();
         flushText();
     }
@@ -152,49 +159,9 @@ private:
     std::vector<float> textPoints;  // window pixels of the viewport
 };
 
-WebGLDrawing& drawing() {
+}  // namespace
+
+ofWebDrawing& ofWebGLDrawing() {
     static WebGLDrawing instance;
     return instance;
 }
-
-}  // namespace
-
-void ofSetHexColor(int hexColor) {
-    drawing().setColor(ofHexColorChannel(hexColor, 16), ofHexColorChannel(hexColor, 8),
-                       ofHexColorChannel(hexColor, 0));
-}
-
-void ofCircle(float x, float y, float radius) {
-    if (ofKit().style.isFilled) {
-        drawing().addDisc(x, y, radius);
-    } else {
-        drawing().drawOutline(x, y, radius);
-    }
-}
-
-void ofSetupGraphicDefaults() {
-    ofKit().style = ofStyle{};
-    drawing().setUp();
-}
-
-void ofSetViewport(int width, int height) {
-    ofKitState& kit = ofKit();
-    drawing().setViewport(width, height);
-    kit.viewportWidth = width;
-    kit.viewportHeight = height;
-}
-
-void ofClearToBackground() {
-    drawing().flush();
-    const float* background = ofKit().style.background;
-    glClearColor(background[0], background[1], background[2], background[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void ofSetupScreen(int width, int height) { drawing().setScreen(width, height); }
-
-void ofDrawBitmapString(const std::string& text, float x, float y) {
-    drawing().addText(text, x, y);
-}
-
-void ofFlushDrawing() { drawing().flush(); }

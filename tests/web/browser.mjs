@@ -1,31 +1,41 @@
-// Headless Chromium driven over the DevTools protocol through its debugging pipe (file
-// descriptors 3 and 4), so the tests need nothing but Node and Debian's chromium: no
-// WebSocket client, no browser download.
+// Chromium driven over the DevTools protocol through its debugging pipe (file descriptors 3
+// and 4), so the tests need nothing but Node and Debian's chromium: no WebSocket client, no
+// browser download. Headless unless given an X display.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
+import { Image } from './image.mjs';
+
 export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-// Software WebGL (ANGLE on SwiftShader); none of Chromium's calls home, which this machine's
-// closed network would refuse, noisily; a first start like any other.
+// None of Chromium's calls home, which this machine's closed network would refuse, noisily; a
+// first start like any other.
 const kFlags = [
-  '--headless', '--no-sandbox', '--remote-debugging-pipe',
-  '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+  '--no-sandbox', '--remote-debugging-pipe',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--disable-default-apps', '--disable-extensions', '--disable-quic', '--no-first-run',
   '--no-default-browser-check', '--metrics-recording-only', '--mute-audio',
   '--force-device-scale-factor=1',
 ];
 
+// Headless, WebGL in software: ANGLE on SwiftShader.
+const kSoftwareWebGL = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
+
 export class Browser {
-  static async launch({ windowWidth = 1400, windowHeight = 900 } = {}) {
+  // `flags` go to Chromium beside the tests' own. With a `display`, Chromium runs there as a
+  // user's would, with its own choice of GL, so without the software WebGL flags.
+  static async launch({ windowWidth = 1280, windowHeight = 900, flags = [], display } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'fountain-chromium-'));
+    const mode = display ? [] : ['--headless', ...kSoftwareWebGL];
     const child = spawn(chromiumPath,
-      [...kFlags, `--user-data-dir=${profile}`, `--window-size=${windowWidth},${windowHeight}`,
-        'about:blank'],
-      { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+      [...kFlags, ...mode, ...flags, `--user-data-dir=${profile}`,
+        `--window-size=${windowWidth},${windowHeight}`, '--window-position=0,0', 'about:blank'],
+      {
+        stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'],
+        env: display ? { ...process.env, DISPLAY: display } : process.env,
+      });
     const browser = new Browser(child, profile);
     await browser.send('Target.setDiscoverTargets', { discover: true });
     return browser;
@@ -86,21 +96,7 @@ export class Browser {
   }
 
   // The process ids of Chromium and every process it started.
-  processIds() {
-    const all = new Set([this.child.pid]);
-    let grew = true;
-    while (grew) {
-      grew = false;
-      for (const name of readdirProc()) {
-        const parent = parentOf(name);
-        if (parent !== null && all.has(parent) && !all.has(Number(name))) {
-          all.add(Number(name));
-          grew = true;
-        }
-      }
-    }
-    return [...all];
-  }
+  processIds() { return processTree(this.child.pid); }
 
   // Closes the browser and waits for every process of it to be gone before its profile goes:
   // a helper process still writing there would leave the folder half removed.
@@ -117,6 +113,23 @@ export class Browser {
   }
 }
 
+// The process ids of `root` and of every process it started, and they started.
+export function processTree(root) {
+  const all = new Set([root]);
+  let grew = true;
+  while (grew) {
+    grew = false;
+    for (const name of readdirProc()) {
+      const parent = parentOf(name);
+      if (parent !== null && all.has(parent) && !all.has(Number(name))) {
+        all.add(Number(name));
+        grew = true;
+      }
+    }
+  }
+  return [...all];
+}
+
 function readdirProc() {
   try {
     return readdirSync('/proc').filter((name) => /^\d+$/.test(name));
@@ -126,7 +139,7 @@ function readdirProc() {
 }
 
 // Whether `pid` still runs: a zombie has finished, whoever is left to reap it.
-function isRunning(pid) {
+export function isRunning(pid) {
   try {
     const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
     return stat.slice(stat.lastIndexOf(')') + 2).split(' ')[0] !== 'Z';
@@ -217,6 +230,20 @@ export class Page {
     await this.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
   }
+
+  // What the browser shows of the canvas, at its place in the page.
+  async screenshotOfCanvas() {
+    const box = await this.evaluate(`(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return { x: box.x, y: box.y, width: box.width, height: box.height };
+    })()`);
+    return Image.fromPng(await this.screenshot(box));
+  }
+
+  // What the page said on its console, and every exception it left uncaught.
+  async consoleMessages() { return this.console; }
+
+  async close() { await this.browser.send('Target.closeTarget', { targetId: this.targetId }); }
 
   async screenshot(clip) {
     const { data } = await this.send('Page.captureScreenshot', {

@@ -1,23 +1,31 @@
-// The fountain's web page in headless Chromium, served from 127.0.0.1: what it draws (read back
-// from WebGL and in screenshots), its keys, full screen, the quit, and a clean console.
-// Usage: node fountain.test.mjs PAGE_FOLDER [SHAPES_PAGE_FOLDER]
+// The fountain's web page in a browser, served from 127.0.0.1: what it draws (read back from
+// WebGL and in screenshots), its keys, full screen, the quit, a clean console, and the faults it
+// explains. Usage: node fountain.test.mjs [--firefox] PAGE_FOLDER [SHAPES_PAGE_FOLDER]
+// Headless Chromium by default; Firefox, over Marionette on an Xvfb of its own, with --firefox.
 // The second folder holds a page that draws known shapes with the kit (shapesPage.cpp).
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { servePage } from '../../web/serve.mjs';
 import { Browser } from './browser.mjs';
+import { Firefox } from './firefox.mjs';
 import { loadFont, pixelsOfColor, readText, textInk } from './glyphs.mjs';
 import { Image } from './image.mjs';
+import { servePageCopy } from './pages.mjs';
+import { Xvfb } from './xvfb.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [pageFolder, shapesFolder] = process.argv.slice(2);
-if (!pageFolder) throw new Error('usage: node fountain.test.mjs PAGE_FOLDER');
+const options = process.argv.slice(2).filter((arg) => arg.startsWith('--'));
+const [pageFolder, shapesFolder] = process.argv.slice(2).filter((arg) => !arg.startsWith('--'));
+const isFirefox = options.includes('--firefox');
+// WebGL turned off in the browser, as a user can: the page draws with the kit's own rasterizer.
+const isWithoutWebGL = options.includes('--no-webgl');
+if (!pageFolder) {
+  throw new Error('usage: node fountain.test.mjs [--firefox] [--no-webgl] PAGE_FOLDER [SHAPES_PAGE_FOLDER]');
+}
 const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
-const probe = readFileSync(join(here, 'probe.js'), 'utf8');
 
 const kBlack = 0x000000;
 const kWhite = 0xffffff;
@@ -31,39 +39,74 @@ const kLevelledBand = [450, 560];
 // How long the page may show no new frame before a wait gives up: a stalled program, not a
 // slow machine.
 const kStallMillis = 20000;
+// How long the page is watched under load: its clock's minute.
+const kLoadedMillis = 60000;
 // Frames the page may draw between a key for full screen and the browser's switch: it takes a
 // handful; three seconds' worth means it is not coming.
 const kFramesForASwitch = 90;
+
+// The browser under test, each in a window 1280 pixels wide, the canvas's width: the page must
+// fit it. `options` are Chromium's flags or Firefox's preferences.
+let xvfb;
+async function launchBrowser({ flags = [], preferences = {}, withWebGL = !isWithoutWebGL } = {}) {
+  if (!isFirefox) {
+    return Browser.launch({ flags: withWebGL ? flags : [...flags, '--disable-webgl'] });
+  }
+  xvfb ??= await Xvfb.start();
+  return Firefox.launch({
+    display: xvfb.display,
+    preferences: withWebGL ? preferences : { ...preferences, 'webgl.disabled': true },
+  });
+}
+// How each browser is told to refuse WebAssembly, as a user can. Chromium's V8 option
+// --noexpose_wasm no longer does (Blink offers WebAssembly regardless); without its compilers
+// (--jitless, what the browser's setting to turn JavaScript's optimiser off does), V8 offers none.
+const kNoWebAssembly = isFirefox
+  ? { preferences: { 'javascript.options.wasm': false } } : { flags: ['--js-flags=--jitless'] };
 
 let server;
 let shapesServer;
 let browser;
 before(async () => {
-  server = await servePage(pageFolder);
-  if (shapesFolder) shapesServer = await servePage(shapesFolder);
-  browser = await Browser.launch();
+  server = await servePageCopy(pageFolder);
+  if (shapesFolder) shapesServer = await servePageCopy(shapesFolder);
+  browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
   await server?.close();
   await shapesServer?.close();
+  await xvfb?.stop();
 });
 
 // What the browser says of the probe's own reading of frames (readPixels waits for the
 // drawing to finish, and says so when that takes long): the program never reads pixels back.
-const isAboutTheProbe = (message) => /GPU stall due to ReadPixels/.test(message.text);
+const isAboutTheProbe = (message) =>
+  /GPU stall due to ReadPixels|readback operations using getImageData/.test(message.text);
+// With WebGL turned off, Firefox notes its refusal when the page asks for a WebGL context.
+const isTheBrowsersRefusal = (message) =>
+  isWithoutWebGL && /Failed to create WebGL context: WebGL is currently disabled/.test(message.text);
 
 // A fresh page with the fountain running in it, and its console checked at the end.
 async function openFountain(t, url = server.url) {
   const page = await browser.newPage();
-  await page.open(url, { beforeLoad: probe });
+  await page.open(url);
   await waitForFrames(page, 1);
   t.after(async () => {
-    const messages = page.console.filter((message) => !isAboutTheProbe(message));
+    const messages = (await page.consoleMessages())
+      .filter((message) => !isAboutTheProbe(message) && !isTheBrowsersRefusal(message));
     assert.deepEqual(messages, [], 'the console stays clean');
-    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    await page.close();
   });
   return page;
+}
+
+// The browser's own way out of full screen, which the page never sees: its Escape key in
+// Firefox; headless Chromium has no browser window to take the key, so the page's document
+// leaves full screen as the browser would.
+async function leaveFullscreenAsTheBrowser(page) {
+  if (isFirefox) await page.press('Escape', { code: 'Escape', keyCode: 27 });
+  else await page.evaluate('document.exitFullscreen()');
 }
 
 const framesDrawn = (page) => page.evaluate('fountainProbe.drawTimes.length');
@@ -96,11 +139,10 @@ async function waitForFrameCondition(page, condition, frames) {
 const waitForFrames = (page, count) =>
   waitWhileDrawing(page, `fountainProbe.drawTimes.length >= ${count}`);
 
-// The next frame the program draws, read back from WebGL before the browser shows it.
+// The next frame the program draws, read back from its canvas before the browser shows it.
 async function captureFrame(page) {
   const frame = await page.evaluate('fountainProbe.capture()');
-  const band = Image.fromReadPixels(frame.bandWidth, frame.bandHeight,
-    Buffer.from(frame.band, 'base64'));
+  const band = Image.fromRgba(frame.bandWidth, frame.bandHeight, Buffer.from(frame.band, 'base64'));
   const colors = Object.fromEntries(Object.entries(frame.colors).map(([c, n]) => [Number(c), n]));
   return { ...frame, colors, band };
 }
@@ -127,16 +169,22 @@ function assertOverlayInkedExactly(image, where) {
 }
 
 describe('the fountain page', () => {
-  test('draws on a 1280 × 720 WebGL canvas, opaque and unsmoothed, one canvas pixel per CSS pixel', async (t) => {
+  test('draws on a 1280 × 720 canvas, opaque and unsmoothed, one canvas pixel per CSS pixel, in a window as wide', async (t) => {
     const page = await openFountain(t);
     const [context] = await page.evaluate('fountainProbe.contexts');
-    assert.equal(context.type, 'webgl');
-    assert.equal(context.attributes.antialias, false);
+    assert.equal(context.type, isWithoutWebGL ? '2d' : 'webgl');
+    if (!isWithoutWebGL) assert.equal(context.attributes.antialias, false);
     assert.equal(context.attributes.alpha, false);
     assert.deepEqual(await page.evaluate(`(() => {
       const box = canvas.getBoundingClientRect();
       return [canvas.width, canvas.height, box.width, box.height];
     })()`), [kWidth, kHeight, kWidth, kHeight]);
+    // The whole canvas in view, with nothing to scroll sideways and no scroll bar taking width.
+    assert.deepEqual(await page.evaluate(`(() => {
+      const root = document.documentElement;
+      return [innerWidth, root.clientWidth, root.scrollWidth, canvas.getBoundingClientRect().x,
+              root.scrollHeight <= innerHeight];
+    })()`), [kWidth, kWidth, kWidth, 0, true]);
 
     const frame = await captureFrame(page);
     assert.deepEqual([frame.width, frame.height], [kWidth, kHeight]);
@@ -146,11 +194,38 @@ describe('the fountain page', () => {
     assert.ok(frame.colors[kWhite] > 50, `${frame.colors[kWhite]} white pixels`);
   });
 
+  test('shows the fountain in Chromium run as a user runs it, on an X display', { skip: (isFirefox || isWithoutWebGL) && 'headless Chromium\'s case' }, async (t) => {
+    // Not headless and with its own choice of GL: on a software GL, its blocklist refuses
+    // WebGL, and the page draws with the kit's own rasterizer.
+    xvfb ??= await Xvfb.start();
+    const userBrowser = await Browser.launch({ display: xvfb.display });
+    try {
+      const page = await userBrowser.newPage();
+      await page.open(server.url);
+      await waitForFrames(page, 1);
+      const [context] = await page.evaluate('fountainProbe.contexts');
+      t.diagnostic(`drawing on a ${context.type} context`);
+      const frame = await captureFrame(page);
+      const colors = Object.keys(frame.colors).map(Number).sort((a, b) => a - b);
+      assert.deepEqual(colors, [kBlack, kOverlay, kWhite]);
+      assertOverlayInkedExactly(frame.band, 'read back');
+      const messages = (await page.consoleMessages()).filter((message) => !isAboutTheProbe(message));
+      assert.deepEqual(messages, [], 'the console stays clean');
+    } finally {
+      await userBrowser.close();
+    }
+  });
+
   test('sprays differently at every start', async (t) => {
     // The first frame follows from the seed alone: the same seed would draw it the same.
-    const first = await openFountain(t);
-    const second = await openFountain(t);
-    const hashes = await Promise.all([first, second].map((page) => page.evaluate('fountainProbe.firstFrameHash')));
+    const hashes = [];
+    for (let start = 0; start < 2; ++start) {
+      const page = await browser.newPage();
+      await page.open(server.url);
+      await waitForFrames(page, 1);
+      hashes.push(await page.evaluate('fountainProbe.firstFrameHash'));
+      await page.close();
+    }
     assert.notEqual(hashes[0], hashes[1]);
   });
 
@@ -167,11 +242,7 @@ describe('the fountain page', () => {
     assert.ok(Number(rate.slice(5)) > 0, rate);
 
     // What the browser shows: a screenshot of the canvas, at its place in the page.
-    const box = await page.evaluate(`(() => {
-      const box = canvas.getBoundingClientRect();
-      return { x: box.x, y: box.y, width: box.width, height: box.height };
-    })()`);
-    const shot = Image.fromPng(await page.screenshot(box));
+    const shot = await page.screenshotOfCanvas();
     assert.deepEqual([shot.width, shot.height], [kWidth, kHeight]);
     assertOverlayInkedExactly(shot, 'in a screenshot');
 
@@ -195,15 +266,57 @@ describe('the fountain page', () => {
     assert.ok(shortest >= 25, `shortest interval ${shortest.toFixed(2)} ms`);
   });
 
+  test('shows a frame-rate figure that follows the intervals of the frames drawn, even under heavy load', async (t) => {
+    const page = await openFountain(t);
+    // Two processes that never rest beside the browser, on this machine's two cores; Chromium
+    // also runs its page four times slower than the processor allows.
+    const busy = [0, 1].map(() => spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' }));
+    t.after(() => { for (const child of busy) child.kill('SIGKILL'); });
+    if (!isFirefox) await page.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+
+    await page.evaluate('fountainProbe.watchOverlay()');
+    await waitWhileDrawing(page, `(() => {
+      const frames = fountainProbe.overlayFrames;
+      return frames.length > 2 && frames[frames.length - 1].time - frames[0].time >= ${kLoadedMillis};
+    })()`);
+    const frames = await page.evaluate('fountainProbe.overlayFrames');
+    const origin = await page.evaluate('performance.timeOrigin');
+    const figures = frames.map(({ bits }) => {
+      const mask = Buffer.from(bits, 'base64');
+      const rgb = Buffer.alloc(144 * 24 * 3);
+      for (let p = 0; p < 144 * 24; ++p) {
+        if ((mask[p >> 3] >> (7 - (p & 7))) & 1) rgb.set([0xff, 0x00, 0x80], 3 * p);
+      }
+      const line = readText(font, new Image(144, 24, rgb), kOverlay, 10, 20);
+      assert.match(line, /^FPS: \d+\.\d{7}$/);
+      return Number(line.slice(5));
+    });
+    // The page's clock in whole milliseconds, as the program reads it, at each frame.
+    const millis = frames.map(({ time }) => Math.floor(origin + time));
+    const f32 = Math.fround;
+    for (let k = 2; k < frames.length; ++k) {
+      // Never above what passes at least 25 ms apart allow.
+      assert.ok(figures[k] <= 40, `frame ${k}: ${figures[k]}`);
+      // The figure a frame shows was updated at the end of the pass before, from the interval
+      // between the two frames before it: a 0.1-weighted step towards 1/Δ. (Within 0.005: the
+      // program holds its readings as single-precision seconds since its start.)
+      const interval = (millis[k - 1] - millis[k - 2]) / 1000;
+      const expected = f32(f32(f32(0.9) * f32(figures[k - 1])) + f32(f32(0.1) * f32(1 / interval)));
+      assert.ok(Math.abs(figures[k] - expected) < 0.005,
+        `frame ${k}: ${figures[k]} after ${figures[k - 1]} and an interval of ${interval * 1000} ms; expected ${expected}`);
+    }
+  });
+
   test('f and F switch to full screen and back, also after the browser leaves it itself', async (t) => {
     const page = await openFountain(t);
     const screen = await page.evaluate('[screen.width, screen.height]');
     const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
     // Arms a watch for the next switch; switch() then waits for it, for as long as the page
     // keeps drawing and at most the frames a switch may take.
-    const switched = () => page.evaluate(
-      `window.hasSwitched = false;
-       document.addEventListener('fullscreenchange', () => { window.hasSwitched = true; }, { once: true });`);
+    const switched = () => page.evaluate(`(() => {
+      window.hasSwitched = false;
+      document.addEventListener('fullscreenchange', () => { window.hasSwitched = true; }, { once: true });
+    })()`);
     const hasSwitched = () => waitForFrameCondition(page, 'window.hasSwitched', kFramesForASwitch);
 
     await switched();
@@ -229,9 +342,10 @@ describe('the fountain page', () => {
     await page.press('f', { code: 'KeyF', keyCode: 70 });
     await hasSwitched();
     await switched();
-    await page.evaluate('document.exitFullscreen()');
+    await leaveFullscreenAsTheBrowser(page);
     await hasSwitched();
     assert.deepEqual(await size(), [false, kWidth, kHeight]);
+    assert.equal(await page.evaluate('"exitStatus" in document.body.dataset'), false, 'still running');
     // ... after which the next F goes to full screen again.
     await switched();
     await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
@@ -282,18 +396,8 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
 
   test('fills each disc and nothing beyond it, in drawing order, and inks the text exactly', async (t) => {
     const page = await openFountain(t, shapesServer.url);
-    const frame = await page.evaluate(`(async () => {
-      const frame = await fountainProbe.capture();
-      const gl = fountainProbe.gl;
-      const pixels = new Uint8Array(1280 * 720 * 4);
-      gl.readPixels(0, 0, 1280, 720, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-      let binary = '';
-      for (let i = 0; i < pixels.length; i += 8192) {
-        binary += String.fromCharCode(...pixels.subarray(i, i + 8192));
-      }
-      return btoa(binary);
-    })()`);
-    const image = Image.fromReadPixels(kWidth, kHeight, Buffer.from(frame, 'base64'));
+    const frame = await page.evaluate('fountainProbe.capture({ whole: true })');
+    const image = Image.fromRgba(kWidth, kHeight, Buffer.from(frame.pixels, 'base64'));
 
     for (const [x, y, radius] of [[640, 360, 40], [200.5, 100.25, 5.5], [1000, 600, 3]]) {
       for (const [dx, dy, isInside] of kProbes) {
@@ -328,6 +432,88 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
     // The text's ink, exactly: every pink pixel below the discs is the line's.
     const textArea = new Set([...pixelsOfColor(image, kOverlay)].filter((p) => Number(p.split(',')[1]) > 600));
     assert.deepEqual(textArea, ink);
+    if (isWithoutWebGL) {
+      // Pixel for pixel what the browser's WebGL draws of the same page.
+      const withWebGL = await launchBrowser({ withWebGL: true });
+      let reference;
+      try {
+        const glPage = await withWebGL.newPage();
+        await glPage.open(shapesServer.url);
+        reference = await glPage.evaluate('fountainProbe.capture({ whole: true })');
+        assert.equal((await glPage.evaluate('fountainProbe.contexts'))[0].type, 'webgl');
+      } finally {
+        await withWebGL.close();
+      }
+      const glImage = Image.fromRgba(kWidth, kHeight, Buffer.from(reference.pixels, 'base64'));
+      // GL leaves the grid vertices snap to before rasterizing to the implementation: Mesa's
+      // (Firefox's WebGL here) is 1/256 of a pixel, as the kit's; SwiftShader's (Chromium's)
+      // 1/16, which moves an edge by up to about 1/23 of a pixel. Where Chromium draws, a pixel
+      // whose centre lies closer than 1/16 of a pixel to a disc's outline may differ.
+      const kEdgeZone = isFirefox ? 0 : 1 / 16;
+      const outlines = discs.map(([cx, cy, r]) => Array.from({ length: 22 }, (_, k) =>
+        [cx + r * Math.cos(2 * Math.PI * k / 22), cy + r * Math.sin(2 * Math.PI * k / 22)]));
+      const isOnAnEdge = (px, py) => outlines.some((outline) => outline.some(([ax, ay], k) => {
+        const [bx, by] = outline[(k + 1) % 22];
+        const length = Math.hypot(bx - ax, by - ay);
+        const along = ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / length;
+        return along >= 0 && along <= length &&
+          Math.abs((px - ax) * (by - ay) - (py - ay) * (bx - ax)) / length < kEdgeZone;
+      }));
+      const differing = [];
+      for (let y = 0; y < kHeight; ++y) {
+        for (let x = 0; x < kWidth; ++x) {
+          if (image.at(x, y) === glImage.at(x, y) || isOnAnEdge(x + 0.5, y + 0.5)) continue;
+          differing.push(`(${x}, ${y})`);
+        }
+      }
+      assert.deepEqual(differing, [], 'pixels unlike WebGL\'s');
+    }
   });
 });
 
+
+describe('a page that cannot run', () => {
+  // Resolves with what the page shows once it has stopped: an event of the page, waited for.
+  const stopped = `new Promise((resolve) => {
+    const report = () => document.body.dataset.exitStatus !== undefined && resolve({
+      exitStatus: document.body.dataset.exitStatus,
+      status: document.getElementById('status').textContent,
+      advice: document.getElementById('advice').textContent,
+      isAdviceShown: document.getElementById('advice').getClientRects().length > 0,
+    });
+    new MutationObserver(report).observe(document.body, { attributes: true });
+    report();
+  })`;
+
+  const kCases = [
+    { name: 'its WebAssembly file missing from the server', without: ['fountain.wasm'],
+      reason: /fountain\.wasm, did not load/, advice: /Reload the page.*server lacks the file/ },
+    { name: 'its program missing from the server', without: ['fountain.js'],
+      reason: /fountain\.js, did not load/, advice: /Reload the page.*server lacks the file/ },
+    { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
+      reason: /does not run WebAssembly/, advice: /Turn WebAssembly on/ },
+    { name: 'no way to draw on the canvas', refuseDrawing: true,
+      reason: /neither WebGL nor a 2-D canvas/, advice: /Turn on WebGL or hardware acceleration/ },
+  ];
+  for (const { name, without = [], refuseDrawing, browserOptions, reason, advice } of kCases) {
+    test(`says why and what to do, with status 1: ${name}`, async () => {
+      const served = await servePageCopy(pageFolder, { without, refuseDrawing });
+      const faultyBrowser = browserOptions ? await launchBrowser(browserOptions) : browser;
+      const page = await faultyBrowser.newPage();
+      let shown;
+      try {
+        await page.open(served.url);
+        shown = await page.evaluate(stopped);
+      } finally {
+        await page.close();
+        if (faultyBrowser !== browser) await faultyBrowser.close();
+        await served.close();
+      }
+      assert.equal(shown.exitStatus, '1');
+      assert.match(shown.status, /^The fountain has stopped on a fault: /);
+      assert.match(shown.status, reason);
+      assert.match(shown.advice, advice);
+      assert.ok(shown.isAdviceShown, 'the advice is shown');
+    });
+  }
+});

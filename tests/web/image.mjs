@@ -1,5 +1,5 @@
-// Frames read back from the page, as RGB pixels with (0, 0) at the top left: from WebGL's
-// readPixels (rows bottom up) and from PNG screenshots (8-bit RGB or RGBA, not interlaced).
+// Frames read back from the page, as RGB pixels with (0, 0) at the top left: from the probe
+// (RGBA, rows top down) and from PNG screenshots (8-bit RGB or RGBA, not interlaced).
 import { inflateSync } from 'node:zlib';
 
 export class Image {
@@ -14,14 +14,10 @@ export class Image {
     return (this.rgb[i] << 16) | (this.rgb[i + 1] << 8) | this.rgb[i + 2];
   }
 
-  static fromReadPixels(width, height, rgba) {
+  // RGBA pixels, rows top down, as the probe reads them from either kind of canvas.
+  static fromRgba(width, height, rgba) {
     const rgb = Buffer.alloc(width * height * 3);
-    for (let y = 0; y < height; ++y) {
-      const from = (height - 1 - y) * width * 4;
-      for (let x = 0; x < width; ++x) {
-        rgb.set(rgba.subarray(from + 4 * x, from + 4 * x + 3), (y * width + x) * 3);
-      }
-    }
+    for (let p = 0; p < width * height; ++p) rgb.set(rgba.subarray(4 * p, 4 * p + 3), 3 * p);
     return new Image(width, height, rgb);
   }
 

@@ -1,16 +1,24 @@
-// Put into the page before its own scripts: watches the program's WebGL context from outside.
-// For every animation frame in which the program drew (it clears first), it keeps the frame's
-// time and a hash of the first frame's pixels; asked with window.fountainProbe.capture(), it
-// reads back the next drawn frame's pixels while they are still in the drawing buffer, before
-// the browser shows them. It also notes the event being handled at each request for full
-// screen.
+// The page's first script in the tests (pages.mjs): watches the program's canvas from outside,
+// whichever way it draws (a WebGL context, or a 2-D one whose pixels it puts itself). For every
+// animation frame in which the program drew, it keeps the frame's time and a hash of the first
+// frame's pixels; asked with window.fountainProbe.capture(), it reads back the next drawn
+// frame's pixels while they are still in the drawing buffer, before the browser shows them;
+// with watchOverlay(), the overlay's first line of every frame drawn from then on. It also
+// notes the event being handled at each request for full screen.
 (() => {
   const probe = {
     drawTimes: [],
     contexts: [],
     pendingCaptures: [],
-    capture() {
-      return new Promise((resolve) => probe.pendingCaptures.push(resolve));
+    // Resolves with the next drawn frame: its size and colour counts, and the top-left band
+    // (400 × 40) where the overlay is, or with { whole: true } every pixel; rows top down.
+    capture({ whole = false } = {}) {
+      return new Promise((resolve) => probe.pendingCaptures.push({ resolve, whole }));
+    },
+    // From the next drawn frame on, keeps each frame's time and which pixels of the overlay's
+    // first line (columns 0 to 143, rows 0 to 23) are its pink, one bit each, as base64.
+    watchOverlay() {
+      probe.overlayFrames = [];
     },
   };
   window.fountainProbe = probe;
@@ -23,47 +31,76 @@
     return requestFullscreen.apply(this, options);
   };
 
+  // A frame counts as drawn when the program clears it (WebGL) or puts its pixels (2-D).
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function(type, attributes) {
-    const gl = getContext.call(this, type, attributes);
-    if (gl && !probe.gl) {
-      probe.gl = gl;
+    const context = getContext.call(this, type, attributes);
+    if (context && !probe.context) {
+      probe.context = context;
+      probe.gl = type === '2d' ? null : context;
       probe.contexts.push({ type, attributes: { ...attributes } });
-      const clear = gl.clear;
-      gl.clear = function(mask) {
+      const draws = type === '2d' ? 'putImageData' : 'clear';
+      const draw = context[draws];
+      context[draws] = function(...args) {
         probe.hasDrawn = true;
-        return clear.call(this, mask);
+        return draw.apply(this, args);
       };
     }
-    return gl;
+    return context;
   };
 
-  function readFrame(gl) {
-    const width = gl.drawingBufferWidth;
-    const height = gl.drawingBufferHeight;
+  // RGBA pixels of the canvas's rectangle at (x, y), rows top down.
+  function readRegion(x, y, width, height) {
+    const context = probe.context;
+    if (!probe.gl) return new Uint8Array(context.getImageData(x, y, width, height).data.buffer);
+    const gl = probe.gl;
+    const bottomUp = new Uint8Array(width * height * 4);
+    gl.readPixels(x, gl.drawingBufferHeight - y - height, width, height, gl.RGBA, gl.UNSIGNED_BYTE, bottomUp);
     const pixels = new Uint8Array(width * height * 4);
-    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    for (let row = 0; row < height; ++row) {
+      pixels.set(bottomUp.subarray((height - 1 - row) * width * 4, (height - row) * width * 4), row * width * 4);
+    }
+    return pixels;
+  }
+
+  const canvasSize = () => [probe.context.canvas.width, probe.context.canvas.height];
+
+  function base64(bytes) {
+    let binary = '';
+    for (let i = 0; i < bytes.length; i += 8192) binary += String.fromCharCode(...bytes.subarray(i, i + 8192));
+    return btoa(binary);
+  }
+
+  function readFrame(whole) {
+    const [width, height] = canvasSize();
+    const pixels = readRegion(0, 0, width, height);
     const colors = {};
     for (let i = 0; i < pixels.length; i += 4) {
       const color = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
       colors[color] = (colors[color] ?? 0) + 1;
     }
-    // The top-left band, rows bottom up as GL gives them, where the overlay is.
     const bandWidth = Math.min(width, 400);
     const bandHeight = Math.min(height, 40);
-    const band = new Uint8Array(bandWidth * bandHeight * 4);
-    gl.readPixels(0, height - bandHeight, bandWidth, bandHeight, gl.RGBA, gl.UNSIGNED_BYTE, band);
-    let binary = '';
-    for (const byte of band) binary += String.fromCharCode(byte);
-    return { width, height, colors, bandWidth, bandHeight, band: btoa(binary) };
+    const frame = { width, height, colors, bandWidth, bandHeight, band: base64(readRegion(0, 0, bandWidth, bandHeight)) };
+    if (whole) frame.pixels = base64(pixels);
+    return frame;
   }
 
-  function hashFrame(gl) {
-    const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
-    gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+  function hashFrame() {
+    const [width, height] = canvasSize();
     let hash = 0x811c9dc5;  // FNV-1a
-    for (const byte of pixels) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+    for (const byte of readRegion(0, 0, width, height)) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
     return hash;
+  }
+
+  function keepOverlayLine(time) {
+    const pixels = readRegion(0, 0, 144, 24);
+    const bits = new Uint8Array(144 * 24 / 8);
+    for (let p = 0; p < 144 * 24; ++p) {
+      const isPink = pixels[4 * p] === 0xff && pixels[4 * p + 1] === 0x00 && pixels[4 * p + 2] === 0x80;
+      if (isPink) bits[p >> 3] |= 0x80 >> (p & 7);
+    }
+    probe.overlayFrames.push({ time, bits: base64(bits) });
   }
 
   const requestAnimationFrame = window.requestAnimationFrame.bind(window);
@@ -72,10 +109,12 @@
     callback(time);
     if (!probe.hasDrawn) return;
     probe.drawTimes.push(time);
-    if (probe.drawTimes.length === 1) probe.firstFrameHash = hashFrame(probe.gl);
+    if (probe.drawTimes.length === 1) probe.firstFrameHash = hashFrame();
+    if (probe.overlayFrames) keepOverlayLine(time);
     if (probe.pendingCaptures.length > 0) {
-      const frame = readFrame(probe.gl);
-      for (const resolve of probe.pendingCaptures.splice(0)) resolve(frame);
+      const captures = probe.pendingCaptures.splice(0);
+      const frame = readFrame(captures.some((capture) => capture.whole));
+      for (const { resolve } of captures) resolve(frame);
     }
   });
 })();

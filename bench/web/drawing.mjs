@@ -1,0 +1,73 @@
+// The page's two drawing layers side by side: WebGL, and the kit's own rasterizer where the
+// browser refuses WebGL. node bench/web/drawing.mjs PAGE_FOLDER [RUNS] (PAGE_FOLDER:
+// build-web/page). Per run and per browser (headless Chromium; Firefox on Xvfbs of its own),
+// the fountain opens in two browsers at once, one with WebGL and one with it turned off; once
+// the count has levelled off (9 s), every process of each browser is counted over the same
+// 10 s, with the mean interval between the frames each drew and the CPU per frame. Prints a
+// row per run and medians.
+import { Browser, cpuSeconds } from '../../tests/web/browser.mjs';
+import { Firefox } from '../../tests/web/firefox.mjs';
+import { servePageCopy } from '../../tests/web/pages.mjs';
+import { Xvfb } from '../../tests/web/xvfb.mjs';
+
+const [pageFolder, runsText = '3'] = process.argv.slice(2);
+if (!pageFolder) {
+  console.error('usage: node bench/web/drawing.mjs PAGE_FOLDER [RUNS]');
+  process.exit(2);
+}
+const kLevelledAfter = 9000;  // ms from the page's load
+const kWindow = 10000;  // ms measured together
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const server = await servePageCopy(pageFolder);
+// An X server for each Firefox: a window another covers gets no animation frames.
+const displays = [await Xvfb.start(), await Xvfb.start()];
+const launchers = {
+  chromium: (withWebGL) => Browser.launch({ flags: withWebGL ? [] : ['--disable-webgl'] }),
+  firefox: (withWebGL) => Firefox.launch({
+    display: displays[withWebGL ? 0 : 1].display,
+    preferences: withWebGL ? {} : { 'webgl.disabled': true },
+  }),
+};
+
+const results = { chromium: [], firefox: [] };
+for (let run = 1; run <= Number(runsText); ++run) {
+  for (const [name, launch] of Object.entries(launchers)) {
+    const browsers = [await launch(true), await launch(false)];
+    const pages = [];
+    for (const browser of browsers) {
+      const page = await browser.newPage();
+      await page.open(server.url);
+      pages.push(page);
+    }
+    await sleep(kLevelledAfter);
+    const pids = browsers.map((browser) => browser.processIds());
+    const before = pids.map(cpuSeconds);
+    const framesBefore = await Promise.all(pages.map((page) => page.evaluate('fountainProbe.drawTimes.length')));
+    await sleep(kWindow);
+    const cpu = pids.map((ids, i) => (cpuSeconds(ids) - before[i]) / (kWindow / 1000));
+    const intervals = await Promise.all(pages.map(async (page, i) => {
+      const times = (await page.evaluate('fountainProbe.drawTimes')).slice(framesBefore[i]);
+      return (times[times.length - 1] - times[0]) / (times.length - 1);
+    }));
+    const kinds = await Promise.all(pages.map(async (page) => (await page.evaluate('fountainProbe.contexts'))[0].type));
+    for (const browser of browsers) await browser.close();
+    // CPU per frame drawn too: on a busy machine the two need not draw as many frames.
+    const perFrame = cpu.map((seconds, i) => seconds * intervals[i]);
+    results[name].push({ cpu, intervals, perFrame });
+    const describe = (i) => `${kinds[i]} ${cpu[i].toFixed(3)} CPU s/s, frames ${intervals[i].toFixed(2)} ms, ` +
+      `${perFrame[i].toFixed(1)} CPU ms a frame`;
+    console.log(`run ${run} ${name}: ${describe(0)}; ${describe(1)}; ratio ${(cpu[1] / cpu[0]).toFixed(3)}, ` +
+      `a frame ${(perFrame[1] / perFrame[0]).toFixed(3)}`);
+  }
+}
+for (const [name, rows] of Object.entries(results)) {
+  console.log(`median ${name}: WebGL ${median(rows.map((r) => r.cpu[0])).toFixed(3)} CPU s/s, ` +
+    `kit's own ${median(rows.map((r) => r.cpu[1])).toFixed(3)}, ratio ` +
+    `${median(rows.map((r) => r.cpu[1] / r.cpu[0])).toFixed(3)}, a frame ` +
+    `${median(rows.map((r) => r.perFrame[1] / r.perFrame[0])).toFixed(3)}; frames ` +
+    `${median(rows.map((r) => r.intervals[0])).toFixed(2)} and ${median(rows.map((r) => r.intervals[1])).toFixed(2)} ms`);
+}
+for (const xvfb of displays) await xvfb.stop();
+await server.close();
