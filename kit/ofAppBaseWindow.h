@@ -2,13 +2,16 @@
 
 class ofBaseApp;
 
-// A window layer the kit can run an app in. One window per process.
+// The window, as the kit sees it: one per process, made by the program (the window layer's
+// class, ofAppWindow.h) and handed to ofSetupOpenGL, which keeps the one pointer to it
+// (ofKit().window). The first three calls come from the program through ofAppRunner; the rest
+// from the shared loop, every frame. A test puts a fake in its place.
 class ofAppBaseWindow {
 public:
     virtual ~ofAppBaseWindow() = default;
 
     // Creates the window at width × height pixels in `windowMode` (OF_WINDOW or OF_FULLSCREEN)
-    // with a current GL context, and records its size in the loop values.
+    // with a current GL context, then reports it with ofInputWindowCreated.
     virtual void setupOpenGL(int width, int height, int windowMode) = 0;
 
     // Takes over the main thread: hooks up the window's events, hands `app` to the kit's shared
@@ -17,4 +20,16 @@ public:
 
     // Asks for swap interval 1 (or 0); silently does nothing where the driver can't.
     virtual void setVerticalSync(bool isEnabled) = 0;
+
+    // Position of the window on the desktop, in the window system's own terms, so that moveTo
+    // with the same values puts it back where it was.
+    virtual int windowX() = 0;
+    virtual int windowY() = 0;
+    virtual void enterFullscreen() = 0;
+    virtual void reshape(int width, int height) = 0;
+    virtual void moveTo(int x, int y) = 0;
+    // Shows the frame drawn since the last one.
+    virtual void swapBuffers() = 0;
+    // Asks for one display step soon; several requests before it runs give one step.
+    virtual void postRedisplay() = 0;
 };

@@ -1,6 +1,5 @@
 #include "ofFrameTiming.h"
 
-#include <algorithm>
 #include <climits>
 
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) {
@@ -9,16 +8,6 @@ std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis) 
     const int elapsed = ofMillisBetween(loop.previousStamp, nowMillis);
     if (elapsed > loop.millisecondsPerFrame) return std::nullopt;
     return loop.millisecondsPerFrame - elapsed;
-}
-
-bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis) {
-    const bool isPaced = loop.isPacingOn && loop.frameCount > 0;
-    if (isPaced && refreshMillis < loop.passDeadline) return false;
-    const double budget = loop.isPacingOn ? loop.millisecondsPerFrame : 0;
-    const double earliestBase = refreshMillis - ofLatenessMadeUpMillis;
-    const double base = isPaced ? std::max(loop.passDeadline, earliestBase) : earliestBase;
-    loop.passDeadline = base + budget;
-    return true;
 }
 
 void ofUpdateFrameRate(ofLoopValues& loop, int elapsedMillis) {

@@ -14,18 +14,6 @@
 // the pass ran over, pacing is off, or no frame has been displayed yet.
 std::optional<int> ofPacingSleepMillis(const ofLoopValues& loop, int nowMillis);
 
-// Pacing where the loop is called once per display refresh and must never block (a browser's
-// animation frames). Whether the refresh at `refreshMillis` runs a pass: always before the
-// first frame or with pacing off; otherwise when it comes at or after the pass's deadline. A
-// pass sets the next deadline one budget after its own, so a pass that ran late is made up by
-// the next one instead of pushing it a whole refresh further (50 ms instead of 33 at 60 Hz).
-// No more than ofLatenessMadeUpMillis (half a 60 Hz refresh) is made up: a refresh that
-// comes later still moves the deadline on from itself less that much, which absorbs refreshes
-// that land a little early and keeps a stall from banking time for passes back to back.
-// Passes therefore come at least a budget less that apart: 25 ms at a budget of 33.
-constexpr double ofLatenessMadeUpMillis = 8;
-bool ofTakeRefresh(ofLoopValues& loop, double refreshMillis);
-
 // The frame-rate figure's update at the end of a display step, `elapsedMillis` after the time
 // base: a 0.1-weighted moving average of 1/Δ, left alone when Δ ≤ 10 µs (same millisecond, or
 // a clock going back). The reading is always kept as the previous one.

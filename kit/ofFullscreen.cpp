@@ -1,6 +1,6 @@
 #include "ofFullscreen.h"
 
-#include "ofPlatform.h"
+#include "ofAppBaseWindow.h"
 
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
     if (loop.windowMode == OF_GAME_MODE) return;
@@ -13,15 +13,15 @@ void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
     }
 }
 
-void ofApplyPendingWindowMode(ofLoopValues& loop, ofWindowSystem& windows) {
+void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window) {
     if (loop.windowMode == OF_GAME_MODE || !loop.isModeChangePending) return;
     if (loop.windowMode == OF_FULLSCREEN) {
-        loop.windowedX = windows.windowX();
-        loop.windowedY = windows.windowY();
-        windows.enterFullscreen();
+        loop.windowedX = window.windowX();
+        loop.windowedY = window.windowY();
+        window.enterFullscreen();
     } else if (loop.frameCount > 0) {
-        windows.reshape(loop.windowedWidth, loop.windowedHeight);
-        windows.moveTo(loop.windowedX, loop.windowedY);
+        window.reshape(loop.windowedWidth, loop.windowedHeight);
+        window.moveTo(loop.windowedX, loop.windowedY);
     }
     // The very first step finds the window as it was created, at the windowed size, with no
     // position to go back to: there is nothing to carry out. Asking for the size again would

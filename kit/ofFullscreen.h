@@ -2,7 +2,7 @@
 
 #include "ofLoopValues.h"
 
-class ofWindowSystem;
+class ofAppBaseWindow;
 
 // Requests full screen (true) or windowed (false). Only a real change of mode is recorded, and
 // it is carried out by the next display step, never here; game mode ignores requests.
@@ -11,4 +11,4 @@ void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen);
 // Carries out a pending mode change at the start of a display step: full screen remembers the
 // window's position first; windowed restores the size read at creation and the remembered
 // position. The change pending from creation leaves a windowed window as it is.
-void ofApplyPendingWindowMode(ofLoopValues& loop, ofWindowSystem& windows);
+void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window);

@@ -1,6 +1,5 @@
-// The display step's GL calls around the app's draw, for the shared loop.
-#include <GL/gl.h>
-
+// The display step's drawing calls around the app's draw, for the shared loop, over whichever
+// GL the window layer draws with (its ofGraphics functions).
 #include "ofGraphics.h"
 #include "ofPlatform.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 class GLRenderer : public ofFrameRenderer {
 public:
-    void setViewport(int width, int height) override { glViewport(0, 0, width, height); }
+    void setViewport(int width, int height) override { ofSetViewport(width, height); }
     void clearToBackground() override { ofClearToBackground(); }
     void setupScreen(int width, int height) override { ofSetupScreen(width, height); }
 };

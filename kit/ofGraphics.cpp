@@ -1,5 +1,5 @@
-// The drawing state and geometry every GL binding shares; the GL calls themselves are in
-// ofGraphics_gl.cpp (OpenGL 1.x on the desktop) and ofGraphics_webgl.cpp (WebGL in a page).
+// The drawing state and geometry every GL binding shares; the GL calls themselves are the
+// window layer's (kit/glut/ofGraphics_gl.cpp, kit/web/ofGraphics_webgl.cpp).
 #include "ofGraphics.h"
 
 #include <algorithm>
@@ -28,6 +28,14 @@ const ofUnitCircle& ofGetUnitCircle() {
         return built;
     }();
     return circle;
+}
+
+void ofCircleVertices(float x, float y, float radius, float (&vertices)[2 * OF_CIRCLE_RESOLUTION]) {
+    const ofUnitCircle& unit = ofGetUnitCircle();
+    for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
+        vertices[2 * k] = x + radius * unit.cosines[k];
+        vertices[2 * k + 1] = y + radius * unit.sines[k];
+    }
 }
 
 void ofBackground(int red, int green, int blue) {

@@ -4,6 +4,10 @@
 
 // Drawing in the screen set-up's pixel coordinates: (0, 0) at the top-left of the drawable
 // area, x right, y down, one unit per pixel. All calls need a current GL context.
+//
+// The drawing state and geometry every GL shares are in ofGraphics.cpp; the calls that draw
+// are the window layer's, one file for the GL it draws with (kit/glut/ofGraphics_gl.cpp for
+// OpenGL 1.x, kit/web/ofGraphics_webgl.cpp for WebGL).
 
 // Sets the drawing colour from 0xRRGGBB (higher bits ignored), opaque.
 void ofSetHexColor(int hexColor);
@@ -22,6 +26,10 @@ struct ofUnitCircle {
 };
 const ofUnitCircle& ofGetUnitCircle();
 
+// The 22 vertices of the circle around (x, y), x and y interleaved: vertex k at
+// (x + radius·cos θ_k, y + radius·sin θ_k), each component stored as a float.
+void ofCircleVertices(float x, float y, float radius, float (&vertices)[2 * OF_CIRCLE_RESOLUTION]);
+
 // A circle as the kit's 22-gon: vertex 0 straight right of the centre, one triangle fan when
 // filled, a closed line loop when not.
 void ofCircle(float x, float y, float radius);
@@ -32,6 +40,10 @@ void ofBackground(int red, int green, int blue);
 // The kit's graphics defaults for a new context: vertex array on, the other arrays off, no
 // smoothing, no blending, grey background, white drawing colour.
 void ofSetupGraphicDefaults();
+
+// The display step's viewport: the drawable area's width × height pixels, from the loop. Text
+// is laid out against it.
+void ofSetViewport(int width, int height);
 
 // Clears colour and depth to the background colour.
 void ofClearToBackground();

@@ -1,9 +1,36 @@
 #pragma once
 
-// Key codes as the app's key hooks see them: characters 0–255, special keys (arrows, function
-// keys, Home, …) with 256 added so the two ranges never meet. F1 is 257, the right arrow 358.
+// The kit's key codes, as the app's key hooks see them on every platform. A character key is
+// its character, 0–255 (Latin-1; with Control, the control code Control makes of it, so
+// Control-F is 6). Every other key is OF_KEY_SPECIAL plus a number below 256, so the two ranges
+// never meet and no special key is ever taken for Escape. Each window layer turns its
+// platform's keys into these; a key with no code here (Meta, a character beyond Latin-1) is
+// not reported.
 constexpr int OF_KEY_ESC = 27;
 constexpr int OF_KEY_SPECIAL = 256;
 
-inline int ofCharacterKey(unsigned char character) { return character; }
-inline int ofSpecialKey(int windowSystemCode) { return windowSystemCode | OF_KEY_SPECIAL; }
+constexpr int OF_KEY_F1 = OF_KEY_SPECIAL + 1;  // F2 to F12 follow: OF_KEY_F1 + 1 to + 11
+constexpr int OF_KEY_F12 = OF_KEY_SPECIAL + 12;
+constexpr int OF_KEY_LEFT = OF_KEY_SPECIAL + 100;
+constexpr int OF_KEY_UP = OF_KEY_SPECIAL + 101;
+constexpr int OF_KEY_RIGHT = OF_KEY_SPECIAL + 102;
+constexpr int OF_KEY_DOWN = OF_KEY_SPECIAL + 103;
+constexpr int OF_KEY_PAGE_UP = OF_KEY_SPECIAL + 104;
+constexpr int OF_KEY_PAGE_DOWN = OF_KEY_SPECIAL + 105;
+constexpr int OF_KEY_HOME = OF_KEY_SPECIAL + 106;
+constexpr int OF_KEY_END = OF_KEY_SPECIAL + 107;
+constexpr int OF_KEY_INSERT = OF_KEY_SPECIAL + 108;
+constexpr int OF_KEY_NUM_LOCK = OF_KEY_SPECIAL + 109;
+constexpr int OF_KEY_BEGIN = OF_KEY_SPECIAL + 110;  // the keypad's 5 without Num Lock
+constexpr int OF_KEY_DELETE = OF_KEY_SPECIAL + 111;
+constexpr int OF_KEY_LEFT_SHIFT = OF_KEY_SPECIAL + 112;
+constexpr int OF_KEY_RIGHT_SHIFT = OF_KEY_SPECIAL + 113;
+constexpr int OF_KEY_LEFT_CONTROL = OF_KEY_SPECIAL + 114;
+constexpr int OF_KEY_RIGHT_CONTROL = OF_KEY_SPECIAL + 115;
+constexpr int OF_KEY_LEFT_ALT = OF_KEY_SPECIAL + 116;
+constexpr int OF_KEY_RIGHT_ALT = OF_KEY_SPECIAL + 117;
+constexpr int OF_KEY_LEFT_SUPER = OF_KEY_SPECIAL + 118;
+constexpr int OF_KEY_RIGHT_SUPER = OF_KEY_SPECIAL + 119;
+
+// Whether `key` is one of the codes above: a character or a special key.
+constexpr bool ofIsKitKey(int key) { return key >= 0 && key < 2 * OF_KEY_SPECIAL; }

@@ -7,7 +7,6 @@
 
 class ofBaseApp;
 class ofAppBaseWindow;
-class ofWindowSystem;
 class ofLoopClock;
 class ofFrameRenderer;
 
@@ -23,14 +22,17 @@ struct ofKitState {
     ofLoopValues loop;
     // The program's name: the window system's name for it, and the start of its messages.
     std::string programName;
-    ofBaseApp* app = nullptr;  // the app the kit runs, from the run call on
-    ofAppBaseWindow* window = nullptr;
-    ofWindowSystem* windowSystem = nullptr;  // calls down to the window layer
-    ofLoopClock* clock;                      // the system clock unless a test fakes it
-    ofFrameRenderer* renderer;               // GL unless a test fakes it
-    uint32_t elapsedTimeBase = 0;            // tick count the elapsed time counts from
-    uint32_t randomState = 1;                // the generator's state
+    ofBaseApp* app = nullptr;           // the app the kit runs, from the run call on
+    ofAppBaseWindow* window = nullptr;  // the one window, from ofSetupOpenGL on
+    ofLoopClock* clock;                 // the system clock unless a test fakes it
+    ofFrameRenderer* renderer;          // GL unless a test fakes it
+    uint32_t elapsedTimeBase = 0;       // tick count the elapsed time counts from
+    uint32_t randomState = 1;           // the generator's state
     ofStyle style;
+    // The drawable area's pixels as the display step last set the viewport: text is laid out
+    // against it.
+    int viewportWidth = 0;
+    int viewportHeight = 0;
     int pressedButton = 0;  // the pointer button held, reported with drags
     // Set once the process has begun to exit: a window destroyed then is the exit's own doing.
     bool isProcessExiting = false;

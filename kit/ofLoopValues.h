@@ -14,15 +14,12 @@ struct ofLoopValues {
     int windowedY = -1;
     int width = 0;  // pixels; the current drawable size, replaced by every reshape
     int height = 0;
-    int frameCount = 0;  // display steps completed, held at INT_MAX once it gets there
-    int framesSinceResize = 0;
+    int frameCount = 0;         // display steps completed, held at INT_MAX once it gets there
+    int framesSinceResize = 0;  // display steps since the last reshape
     bool isPacingOn = false;
     int millisecondsPerFrame = 0;
-    int previousStamp = 0;           // elapsed milliseconds taken by the last idle step
-    float frameRate = 60;            // smoothed frames per second
-    float previousFrameSeconds = 0;  // elapsed seconds at the last frame-rate update
-    bool isScreenSetupEnabled = true;
-    // Where passes run on display refreshes instead of after a sleep: the time, on the
-    // refreshes' own clock in milliseconds, from which the next pass is due.
-    double passDeadline = 0;
+    int previousStamp = 0;             // elapsed milliseconds taken by the last idle step
+    float frameRate = 60;              // smoothed frames per second
+    float previousFrameSeconds = 0;    // elapsed seconds at the last frame-rate update
+    bool isScreenSetupEnabled = true;  // pixel coordinates set up before each draw
 };

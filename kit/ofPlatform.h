@@ -1,53 +1,47 @@
 #pragma once
 
-// The seam between the kit's shared code and the platform under it, both ways, on one page.
-// Everything here runs on the main thread.
+// The seam between the kit's shared code and a window layer, both ways, on one page. A window
+// layer lives in a folder of its own (kit/glut/, kit/web/) and meets the shared kit here and
+// nowhere else; docs/architecture.md has the checklist for adding one. Everything here runs
+// on the main thread.
 //
-// Calls down take two forms, no more: an interface where a test puts a fake in the real
-// one's place (the window system, the clock, the frame's GL set-up), and a plain function,
-// picked at link time from one file per platform, for what only the window layer calls and no
-// test fakes (the display, the swap interval).
-//
-// ofAppBaseWindow (ofAppBaseWindow.h) stays apart from the window system: it is the window
-// object a program hands the kit, which creates the window and runs the loop and which no test
-// fakes, while ofWindowSystem is the narrow set of calls the shared loop makes every frame.
+// A window layer provides (calls down):
+//   - its window class, derived from ofAppBaseWindow, and ofAppWindow.h naming it for main;
+//   - ofSystemClock(), the clock below;
+//   - the drawing functions of ofGraphics.h for its GL, and ofGLRenderer() over them;
+//   - its pacing: a loop that may block reports ofInputIdle with a sleeper; one that must not
+//     (a browser's) decides itself when a pass runs and reports ofInputPacedIdle.
+// It gets (events up): the ofInput* calls below, each event already in the kit's terms
+// (sizes in pixels, keys as ofKeys.h's codes). Each checks what it assumes at the door.
 
 #include <cstdint>
 #include <string>
 
+#include "ofAppBaseWindow.h"
+
 class ofBaseApp;
 
-// ---- Calls down: interfaces, each with its real implementation beside it ----------------
+// ---- Calls down -----------------------------------------------------------------------------
 
-// The window, as the shared loop drives it. Supplied by the window layer (ofAppGlutWindow.cpp).
-class ofWindowSystem {
-public:
-    virtual ~ofWindowSystem() = default;
-    // Position of the window on the desktop, in the window system's own terms, so that moveTo
-    // with the same values puts it back where it was.
-    virtual int windowX() = 0;
-    virtual int windowY() = 0;
-    virtual void enterFullscreen() = 0;
-    virtual void reshape(int width, int height) = 0;
-    virtual void moveTo(int x, int y) = 0;
-    virtual void swapBuffers() = 0;
-    // Asks for one display step soon; several requests before it runs give one step.
-    virtual void postRedisplay() = 0;
-};
-
-// The clock the loop paces itself by. The real one is the platform's: ofClock_posix.cpp,
-// ofClock_win32.cpp.
+// The clock the loop measures itself by.
 class ofLoopClock {
 public:
     virtual ~ofLoopClock() = default;
     // The system's millisecond tick count: monotonic, wrapping at 2^32.
     virtual uint32_t tickCountMillis() = 0;
-    // Blocks for `milliseconds` (≤ 0 returns at once); never spins.
-    virtual void sleepMillis(int milliseconds) = 0;
 };
 ofLoopClock& ofSystemClock();
 
-// The GL calls of a display step around the app's draw. The real one: ofGLRenderer.cpp.
+// How a loop that may block waits out the rest of a frame's budget.
+class ofLoopSleeper {
+public:
+    virtual ~ofLoopSleeper() = default;
+    // Blocks for `milliseconds` (≤ 0 returns at once); never spins.
+    virtual void sleepMillis(int milliseconds) = 0;
+};
+
+// The GL calls of a display step around the app's draw (ofGLRenderer.cpp, over the layer's
+// ofGraphics functions).
 class ofFrameRenderer {
 public:
     virtual ~ofFrameRenderer() = default;
@@ -58,43 +52,11 @@ public:
 };
 ofFrameRenderer& ofGLRenderer();
 
-// ---- Calls down: one file per platform (ofDisplay_x11.cpp, ofDisplay_win32.cpp, ...) -----
-
-// Opens the display for the window library and holds it for the process's life; returns why
-// no window can be opened there, in a sentence for the user, or empty when windows can be.
-// Holding it matters: a display server that sees its last client go resets, and a library
-// that connects during the reset fails.
-std::string ofOpenDisplay();
-
-// A fatal fault the window library reported, in a sentence for the user that names the
-// display; `libraryMessage` is the library's own wording.
-std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);
-
-// Starts watching the window the library has just created (the current GL drawable), and
-// tells the desktop that the positions the kit asks for are those of the drawable area, not
-// of a frame around it.
-void ofWatchWindow();
-
-// Whether the watched window has been destroyed by someone else (another program, a session
-// manager). Cheap enough for every pass of the loop.
-bool ofIsWindowDestroyed();
-
-// Whether full screen, as the window library carries it out here, needs the window moved to
-// the screen's top-left corner afterwards.
-bool ofFullscreenNeedsMoveToCorner();
-
-// Asks the current GL drawable for a swap interval through the platform's swap-control
-// extension (ofSwapInterval_glx.cpp, ofSwapInterval_wgl.cpp). Does nothing, silently, where
-// none is offered.
-void ofRequestSwapInterval(int interval);
-
-// ---- Events up: one call per event, written once in ofWindowEvents.cpp -------------------
+// ---- Events up: one call per event, written once in ofWindowEvents.cpp ----------------------
 //
-// A platform's window code reports each event here, already translated into the kit's terms,
-// and decides nothing itself: the start sequence, the idle and display steps, the reshape
-// bookkeeping and the quit rule live in the shared code, once for every platform. The app must
-// have been handed over with ofStartApp first, and the window layer must have set
-// ofKit().windowSystem; each event checks what it assumes at the door.
+// The window layer reports each event here and decides nothing itself: the start sequence, the
+// idle and display steps, the reshape bookkeeping and the quit rule live in the shared code,
+// once for every layer. Every event but the first two needs the app handed over (ofStartApp).
 
 // The window layer has created the window in `windowMode`, with a drawable area of
 // width × height pixels: the loop starts afresh, the windowed size is the created one, and the
@@ -110,9 +72,13 @@ void ofInputWindowCreated(int windowMode, int width, int height);
 // base, and calls the app's setup and then one update. The window layer then runs its loop.
 void ofStartApp(ofBaseApp* app);
 
-// The idle step: sleeps out the rest of the frame budget, stamps the time, calls update and
-// asks for a redisplay.
-void ofInputIdle();
+// The idle step of a loop that may block: sleeps out the rest of the frame budget through
+// `sleeper`, stamps the time, calls update and asks for a redisplay.
+void ofInputIdle(ofLoopSleeper& sleeper);
+
+// The idle step of a loop that paces its passes itself and must never block: stamps the time,
+// calls update and asks for a redisplay.
+void ofInputPacedIdle();
 
 // The display step: carries out a pending mode change, sets the viewport, clears, sets up
 // pixel coordinates, calls draw, swaps, then counts the frame and updates the frame-rate figure.
@@ -121,12 +87,9 @@ void ofInputDisplay();
 // The window's drawable area is now width × height pixels.
 void ofInputWindowSize(int width, int height);
 
-// A character key (0–255) went down or up. Escape going down ends the process with status 0,
+// A key (ofKeys.h's code) went down or up. Escape going down ends the process with status 0,
 // after the app's key hook has seen it.
-void ofInputCharacterKey(unsigned char character, bool isDown);
-
-// A special key (arrows, function keys, …) in the window system's code, below 256.
-void ofInputSpecialKey(int windowSystemCode, bool isDown);
+void ofInputKey(int key, bool isDown);
 
 // The pointer, in window pixels. A button's number is the window system's.
 void ofInputPointerButton(int button, bool isDown, int x, int y);

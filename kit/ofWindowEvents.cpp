@@ -18,10 +18,25 @@ int elapsedMillis() {
     return ofMillisBetween(kit.elapsedTimeBase, kit.clock->tickCountMillis());
 }
 
-void setPointer(int x, int y) {
-    ofBaseApp& app = *ofKit().app;
+// Every event after the start needs the app the kit runs, and the window it runs it in.
+ofKitState& runningKit() {
+    ofKitState& kit = ofKit();
+    assert(kit.app != nullptr && kit.window != nullptr);
+    return kit;
+}
+
+ofBaseApp& pointedApp(int x, int y) {
+    ofBaseApp& app = *runningKit().app;
     app.mouseX = x;
     app.mouseY = y;
+    return app;
+}
+
+// Stamps the time, then update and one redisplay: the part of the idle step every loop shares.
+void runIdlePass(ofKitState& kit) {
+    kit.loop.previousStamp = elapsedMillis();
+    kit.app->update();
+    kit.window->postRedisplay();
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ void ofInputWindowSystemFault(const std::string& description) {
 void ofStartApp(ofBaseApp* app) {
     assert(app != nullptr);
     ofKitState& kit = ofKit();
-    assert(kit.windowSystem != nullptr && kit.clock != nullptr && kit.renderer != nullptr);
+    assert(kit.window != nullptr && kit.clock != nullptr && kit.renderer != nullptr);
     kit.app = app;
     kit.loop.framesSinceResize = 0;
     ofSeedRandom(kit.clock->tickCountMillis());
@@ -56,28 +71,26 @@ void ofStartApp(ofBaseApp* app) {
     app->update();
 }
 
-void ofInputIdle() {
-    ofKitState& kit = ofKit();
-    assert(kit.app != nullptr);
+void ofInputIdle(ofLoopSleeper& sleeper) {
+    ofKitState& kit = runningKit();
     if (const auto sleep = ofPacingSleepMillis(kit.loop, elapsedMillis())) {
-        kit.clock->sleepMillis(*sleep);
+        sleeper.sleepMillis(*sleep);
     }
-    kit.loop.previousStamp = elapsedMillis();
-    kit.app->update();
-    kit.windowSystem->postRedisplay();
+    runIdlePass(kit);
 }
 
+void ofInputPacedIdle() { runIdlePass(runningKit()); }
+
 void ofInputDisplay() {
-    ofKitState& kit = ofKit();
-    assert(kit.app != nullptr);
+    ofKitState& kit = runningKit();
     ofLoopValues& loop = kit.loop;
-    ofApplyPendingWindowMode(loop, *kit.windowSystem);
+    ofApplyPendingWindowMode(loop, *kit.window);
 
     kit.renderer->setViewport(loop.width, loop.height < 1 ? 1 : loop.height);
     kit.renderer->clearToBackground();
     if (loop.isScreenSetupEnabled) kit.renderer->setupScreen(loop.width, loop.height);
     kit.app->draw();
-    kit.windowSystem->swapBuffers();
+    kit.window->swapBuffers();
 
     ofCountFrame(loop.framesSinceResize);
     ofUpdateFrameRate(loop, elapsedMillis());
@@ -86,17 +99,16 @@ void ofInputDisplay() {
 
 void ofInputWindowSize(int width, int height) {
     assert(width >= 0 && height >= 0);
-    ofKitState& kit = ofKit();
-    assert(kit.app != nullptr);
+    ofKitState& kit = runningKit();
     kit.loop.width = width;
     kit.loop.height = height;
     kit.app->windowResized(width, height);
     kit.loop.framesSinceResize = 0;
 }
 
-void ofInputCharacterKey(unsigned char character, bool isDown) {
-    const int key = ofCharacterKey(character);
-    ofBaseApp& app = *ofKit().app;
+void ofInputKey(int key, bool isDown) {
+    assert(ofIsKitKey(key));
+    ofBaseApp& app = *runningKit().app;
     if (!isDown) {
         app.keyReleased(key);
         return;
@@ -106,47 +118,33 @@ void ofInputCharacterKey(unsigned char character, bool isDown) {
     if (key == OF_KEY_ESC) std::exit(0);
 }
 
-void ofInputSpecialKey(int windowSystemCode, bool isDown) {
-    // No quit test here: a special code never means Escape, even one whose low bits are 27.
-    const int key = ofSpecialKey(windowSystemCode);
-    ofBaseApp& app = *ofKit().app;
-    isDown ? app.keyPressed(key) : app.keyReleased(key);
-}
-
 void ofInputPointerButton(int button, bool isDown, int x, int y) {
-    ofKitState& kit = ofKit();
-    setPointer(x, y);
+    ofBaseApp& app = pointedApp(x, y);
     if (isDown) {
-        kit.pressedButton = button;
-        kit.app->mousePressed(x, y, button);
+        ofKit().pressedButton = button;
+        app.mousePressed(x, y, button);
     } else {
-        kit.app->mouseReleased(x, y, button);
-        kit.app->mouseReleased();
+        app.mouseReleased(x, y, button);
+        app.mouseReleased();
     }
 }
 
-void ofInputPointerMoved(int x, int y) {
-    setPointer(x, y);
-    ofKit().app->mouseMoved(x, y);
-}
+void ofInputPointerMoved(int x, int y) { pointedApp(x, y).mouseMoved(x, y); }
 
 void ofInputPointerDragged(int x, int y) {
-    setPointer(x, y);
-    ofKit().app->mouseDragged(x, y, ofKit().pressedButton);
+    pointedApp(x, y).mouseDragged(x, y, ofKit().pressedButton);
 }
 
 void ofInputModeChangeAllowed() {
-    ofKitState& kit = ofKit();
-    assert(kit.windowSystem != nullptr);
-    ofApplyPendingWindowMode(kit.loop, *kit.windowSystem);
+    ofKitState& kit = runningKit();
+    ofApplyPendingWindowMode(kit.loop, *kit.window);
 }
 
 void ofInputFullscreenLeft() {
-    ofKitState& kit = ofKit();
-    assert(kit.windowSystem != nullptr);
+    ofKitState& kit = runningKit();
     if (kit.loop.windowMode != OF_FULLSCREEN) return;
     ofRequestFullscreen(kit.loop, false);
-    ofApplyPendingWindowMode(kit.loop, *kit.windowSystem);
+    ofApplyPendingWindowMode(kit.loop, *kit.window);
 }
 
 void ofInputClose() {

@@ -3,7 +3,7 @@
 # fountain.wasm, compiled by Debian's Emscripten from the same sources (the canvas window,
 # the page's clock and WebGL drawing take the place of GLUT, the system clock and OpenGL).
 # A browser loads WebAssembly only over HTTP: scripts/serve-web.sh serves the folder. With
-# --tests it also builds the unit tests, build-web/tests/unit_tests.js, which Node.js runs;
+# --tests it also builds the unit tests, build-web/tests/unit/unit_tests.js, which Node.js runs;
 # GoogleTest is built from Debian's sources, once, into build-web/deps.
 set -eu
 cd "$(dirname "$0")/.."

@@ -3,7 +3,7 @@
 # executable (freeglut and the C and C++ runtimes linked in; GL, GLU, GDI and WinMM are
 # Windows' own), its installer build-windows/fountain-<version>-win64.msi and the portable
 # build-windows/fountain-<version>-win64.zip. With --tests it also builds the unit tests,
-# build-windows/tests/unit_tests.exe.
+# build-windows/tests/unit/unit_tests.exe.
 #
 # freeglut and GoogleTest are built from Debian's own sources, once, into build-windows/deps.
 set -eu

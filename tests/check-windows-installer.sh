@@ -27,6 +27,8 @@ registered() {
 
 rm -rf "$WINEPREFIX"
 wineboot -i >"$state/installer-wineboot.log" 2>&1
+# The prefix is ready once its server has written it out and gone.
+wineserver -w
 "$loader" msiexec /i "$msi" /qn || fail "msiexec /i ended with status $?"
 [ -f "$program" ] || fail "not installed: $program"
 [ "$(shortcuts)" -eq 1 ] || fail "no Start-menu shortcut"

@@ -12,6 +12,9 @@ start)
     (wineserver -k; wineserver -w) 2>/dev/null
     rm -rf "$WINEPREFIX"
     DISPLAY=":$(cat "$state/display")" wineboot -i >"$state/wineboot.log" 2>&1
+    # The prefix is ready once its server has written it out and gone: a first start in it then
+    # costs no more than any other.
+    wineserver -w
     ;;
 stop)
     # The server writes the prefix's registry as it goes: wait for it to be gone.

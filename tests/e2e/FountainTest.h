@@ -9,12 +9,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Colors.h"
 #include "FountainProcess.h"
+#include "FrameWatch.h"
 #include "GlyphText.h"
 #include "XSession.h"
 
@@ -29,14 +29,6 @@ inline std::optional<int> particleCount(const std::string& line) {
     return std::stoi(line.substr(label.size()));
 }
 
-// The program ended by itself with status 0 and printed nothing on either stream.
-inline void expectQuietExitWithStatusZero(
-    FountainProcess& fountain, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-    EXPECT_EQ(fountain.waitForExit(timeout), std::optional<int>(0));
-    EXPECT_EQ(fountain.output(), "");
-    EXPECT_EQ(fountain.errors(), "");
-}
-
 class FountainTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -44,12 +36,18 @@ protected:
         start();
     }
 
-    // Starts the program and waits for its window to appear.
+    // Starts the program and waits for its window to appear, however long the start takes
+    // (Wine's first start in a new prefix, a busy machine): only the program ending first, or
+    // the hang guard, fails it.
     void start() {
+        frames.reset();
         fountain.emplace(options());
-        ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); }, startTimeout()))
-            << "no window appeared; stderr: " << fountain->errors();
+        ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); },
+                              [&] { return !fountain->isRunning(); }))
+            << (fountain->isRunning() ? "no window appeared" : "it ended without a window")
+            << "; stderr: " << fountain->errors();
         window = programWindows().front();
+        frames.emplace(x.displayName(), window);
     }
 
     // The mapped top-level windows bigger than a pixel: a program's own, not the 1-pixel
@@ -64,7 +62,6 @@ protected:
     }
 
     virtual FountainProcess::Options options() { return {}; }
-    virtual std::chrono::milliseconds startTimeout() { return std::chrono::seconds(10); }
 
     // The overlay's two lines as the window shows them now.
     std::pair<std::string, std::string> readOverlay() {
@@ -73,43 +70,68 @@ protected:
     }
 
     void TearDown() override {
+        frames.reset();
         fountain.reset();
         waitUntil([&] { return programWindows().empty(); });
     }
 
+    // Waits for `condition` while the program draws: fails when the program ends, stops
+    // drawing for `stall`, or draws `frameBudget` repaints without the condition coming true.
+    // The budget is in the program's own frames, so a slow machine gives it longer; it is
+    // generous, since a window manager's part in a change runs beside the program's frames.
+    static constexpr int kFramesForAChange = 300;
+    bool waitWhileDrawing(const std::function<bool()>& condition,
+                          int frameBudget = kFramesForAChange) {
+        const int first = frames->frames();
+        int last = first;
+        auto lastFrameAt = std::chrono::steady_clock::now();
+        return waitUntil(condition, [&] {
+            if (!fountain->isRunning()) return true;
+            const int now = frames->frames();
+            if (now != last) {
+                last = now;
+                lastFrameAt = std::chrono::steady_clock::now();
+            }
+            return now - first >= frameBudget ||
+                   std::chrono::steady_clock::now() - lastFrameAt > stall;
+        });
+    }
+
+    // Lets the program draw `count` more repaints (at least half as many frames): long
+    // enough for anything a key or a resize set off in it to have been carried out, so that
+    // "nothing changed" is judged after the program had every chance to change it.
+    static constexpr int kFramesToSettle = 30;
+    bool waitForFrames(int count = kFramesToSettle) {
+        const int until = frames->frames() + count;
+        return waitWhileDrawing([&] { return frames->frames() >= until; }, count + 1);
+    }
+
+    // The program ended by itself with status 0 and printed nothing on either stream. It
+    // fails at once if the program goes on drawing: a few frames take whatever the request
+    // needs to arrive, kFramesToQuit more prove it did not end the program.
+    static constexpr int kFramesToQuit = 150;
+    void expectQuietExitWithStatusZero() {
+        const int first = frames->frames();
+        EXPECT_EQ(fountain->waitForExit([&] { return frames->frames() - first >= kFramesToQuit; }),
+                  std::optional<int>(0))
+            << (fountain->isRunning() ? "it went on drawing" : "it ended");
+        EXPECT_EQ(fountain->output(), "");
+        EXPECT_EQ(fountain->errors(), "");
+    }
+
     bool hasGeometry(const XSession::Geometry& expected) {
-        return waitUntil([&] { return x.geometry(window) == expected; }, std::chrono::seconds(5));
+        return waitWhileDrawing([&] { return x.geometry(window) == expected; });
     }
 
     // Full screen: the drawable area covers the whole screen from its top-left corner.
     bool isFullScreen() { return hasGeometry({0, 0, x.screenWidth(), x.screenHeight()}); }
 
-    // Waits for `condition` as long as the program keeps making progress: fails only when
-    // `progress` (a reading of what the program shows) stands still for `stall`, or the
-    // program ends. A slow machine gets there later; a stuck program does not get there.
-    template <typename Reading>
-    bool waitWhileProgressing(const std::function<bool()>& condition,
-                              const std::function<Reading()>& progress,
-                              std::chrono::milliseconds stall = std::chrono::seconds(20)) {
-        Reading last = progress();
-        auto lastChange = std::chrono::steady_clock::now();
-        while (!condition()) {
-            if (!fountain->isRunning()) return false;
-            const Reading now = progress();
-            if (!(now == last)) {
-                last = now;
-                lastChange = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - lastChange > stall) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
     XSession x;
     std::optional<FountainProcess> fountain;
     XWindow window = 0;
+    std::optional<FrameWatch> frames;  // the program's window's repaints
+    // How long the program may go without drawing before a wait takes it for stuck.
+    std::chrono::seconds stall{20};
 };
 
 // The suites say which runs a case belongs to; the test list picks runs by suite, never by case.

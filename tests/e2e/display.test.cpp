@@ -76,11 +76,11 @@ TEST(FountainOnItsOwnServerTest, StartsEveryTimeAsAFreshServersOnlyClient) {
         // Stay off the server until the program is connected for good: a second client would
         // hold off the very reset the start must survive.
         ASSERT_TRUE(
-            waitUntil([&] { return !fountain.isRunning() || hasLoadedItsGLDriver(fountain.pid()); },
-                      std::chrono::seconds(30)));
+            waitUntil([&] { return !fountain.isRunning() || hasLoadedItsGLDriver(fountain.pid()); }));
         ASSERT_TRUE(fountain.isRunning()) << "it ended: " << fountain.errors();
         XSession x(server.display());
-        EXPECT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); },
+                              [&] { return !fountain.isRunning(); }));
         EXPECT_FALSE(sawClientLeave(auditTrail, fountain.pid()))
             << "the program left the server while it started";
         EXPECT_EQ(fountain.errors(), "");
@@ -94,7 +94,8 @@ TEST(FountainOnItsOwnServerTest, LosingTheServerEndsItWithOneLineSayingSo) {
     FountainProcess fountain(on(display));
     {
         XSession x(display);
-        ASSERT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); }));
+        ASSERT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); },
+                              [&] { return !fountain.isRunning(); }));
     }
     server.reset();
     const std::optional<int> status = fountain.waitForExit();

@@ -12,7 +12,7 @@
 namespace {
 
 TEST_F(DesktopTest, OpensAnUntitled1280By720Window) {
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitWhileDrawing([&] {
         const auto where = x.geometry(window);
         return where.width == 1280 && where.height == 720;
     })) << x.geometry(window);
@@ -21,7 +21,7 @@ TEST_F(DesktopTest, OpensAnUntitled1280By720Window) {
 
 TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
     XSession::Image shot;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitWhileDrawing([&] {
         shot = x.capture(window);
         return particleCount(readText(shot, kOverlayColor, 10, 30)).value_or(0) >= 30;
     }));
@@ -38,11 +38,11 @@ TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
 }
 
 TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
-    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     // Somewhere of the user's choosing first; with a window manager the frame goes there.
     const XSession::Geometry placed = x.geometry(window);
     x.moveTo(window, 200, 150);
-    ASSERT_TRUE(waitUntil([&] { return !(x.geometry(window) == placed); }));
+    ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
     const XSession::Geometry windowed = x.geometry(window);
 
     // Three round trips, with either letter: a window that creeps by a few pixels each time
@@ -58,7 +58,7 @@ TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
 }
 
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
-    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     const XSession::Geometry before = x.geometry(window);
     for (unsigned long key : {XK_a, XK_G, XK_space, XK_Right, XK_F1, XK_Home, XK_Page_Down}) {
         x.tapKey(window, key);
@@ -69,27 +69,26 @@ TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     x.releaseButton(1);
     x.pressButton(3);
     x.releaseButton(3);
-    // Let a few frames pass so any switch would have been carried out.
-    EXPECT_FALSE(
-        waitUntil([&] { return !(x.geometry(window) == before); }, std::chrono::milliseconds(500)))
-        << x.geometry(window);
+    x.sync();
+    ASSERT_TRUE(waitForFrames()) << "it stopped drawing";
+    EXPECT_EQ(x.geometry(window), before);
     EXPECT_TRUE(fountain->isRunning());
 }
 
 TEST_F(DesktopTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
     x.tapKey(window, XK_Escape);
-    expectQuietExitWithStatusZero(*fountain);
+    expectQuietExitWithStatusZero();
 }
 
 TEST_F(DesktopTest, CloseMessageEndsItWithStatusZeroAndNothingPrinted) {
     x.sendDeleteWindow(window);
-    expectQuietExitWithStatusZero(*fountain);
+    expectQuietExitWithStatusZero();
 }
 
 TEST_F(DesktopTest, ClosingThroughTheWindowManagerEndsItWithStatusZeroAndNothingPrinted) {
     if (!x.hasWindowManager()) GTEST_SKIP() << "no window manager on this X server";
     x.closeThroughWindowManager(window);
-    expectQuietExitWithStatusZero(*fountain);
+    expectQuietExitWithStatusZero();
 }
 
 TEST_F(X11DesktopTest, DestroyedFromOutsideEndsItWithStatusZeroAndNothingPrinted) {
@@ -101,7 +100,7 @@ TEST_F(X11DesktopTest, DestroyedFromOutsideEndsItWithStatusZeroAndNothingPrinted
             ASSERT_NO_FATAL_FAILURE(start());
         }
         x.destroyWindow(window);
-        expectQuietExitWithStatusZero(*fountain);
+        expectQuietExitWithStatusZero();
     }
 }
 
@@ -109,6 +108,7 @@ TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
     // Three launches a frame, each living about 170 frames (710 pixels at 3 to 6 a frame): the
     // count climbs for about 170 frames and then hovers near 500, however fast frames come.
     constexpr int kLevelled = 450;
+    constexpr int kLevelledWithin = 3 * 170 * 2;  // repaints: three times the climb, at two a frame
     std::string rate, count;
     XSession::Image shot;
     auto read = [&] {
@@ -116,12 +116,12 @@ TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
         rate = readText(shot, kOverlayColor, 10, 20);
         count = readText(shot, kOverlayColor, 10, 30);
     };
-    const bool levelled = waitWhileProgressing<std::string>(
+    const bool levelled = waitWhileDrawing(
         [&] {
             read();
             return particleCount(count).value_or(0) >= kLevelled;
         },
-        [&] { return count; });
+        kLevelledWithin);
     if (const char* path = std::getenv("FOUNTAIN_SCREENSHOT")) writePpm(shot, path);
     ASSERT_TRUE(levelled) << "last read: \"" << rate << "\", \"" << count << "\"";
 
@@ -132,9 +132,10 @@ TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
     // Everything in the overlay's colour is the two lines' ink.
     EXPECT_TRUE(pixelsOfColor(shot, kOverlayColor) == overlayInk(rate, count));
 
-    // Once levelled it stays in its band.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < until) {
+    // Once levelled it stays in its band, for two seconds' worth of frames.
+    const int until = frames->frames() + 60;
+    while (frames->frames() < until) {
+        ASSERT_TRUE(fountain->isRunning());
         read();
         const std::optional<int> particles = particleCount(count);
         ASSERT_TRUE(particles) << count;

@@ -13,9 +13,9 @@
 namespace {
 
 TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
-    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     x.moveTo(window, 20, 20);
-    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).x == 20; }));
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).x == 20; }));
     const XSession::Geometry windowed = x.geometry(window);
 
     for (unsigned long key = XK_space; key <= XK_asciitilde; ++key) {
@@ -33,27 +33,27 @@ TEST_F(FountainTest, SurvivesAStormOfKeysAndPointerEvents) {
         x.movePointer(windowed.x + 600 - 5 * i, windowed.y + 300);
         x.releaseButton(1 + i % 3);
     }
-    ASSERT_TRUE(fountain->isRunning()) << fountain->errors();
-    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window);
+    ASSERT_TRUE(waitForFrames()) << fountain->errors();
+    EXPECT_EQ(x.geometry(window), windowed);
 
     // Eleven switches in quick succession, some within one frame: an odd count ends full.
     for (int i = 0; i < 11; ++i) x.tapKey(window, i % 2 ? XK_f : XK_F);
     EXPECT_TRUE(isFullScreen()) << x.geometry(window);
     x.tapKey(window, XK_F);
-    EXPECT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; })) << x.geometry(window);
+    EXPECT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }))
+        << x.geometry(window);
 
     x.tapKey(window, XK_Escape);
-    expectQuietExitWithStatusZero(*fountain);
+    expectQuietExitWithStatusZero();
 }
 
 TEST_F(X11FountainTest, AResizeAsSoonAsTheWindowAppearsIsKept) {
     // The window is resized before, or just after, the first frame: nothing the program does
     // at start-up may put the old size back.
     x.resize(window, 1280, 25);
-    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).height == 25; }));
-    EXPECT_FALSE(
-        waitUntil([&] { return x.geometry(window).height != 25; }, std::chrono::milliseconds(500)))
-        << x.geometry(window);
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).height == 25; }));
+    ASSERT_TRUE(waitForFrames()) << "it stopped drawing";
+    EXPECT_EQ(x.geometry(window).height, 25) << x.geometry(window);
 }
 
 TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
@@ -73,7 +73,7 @@ TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
         x.resize(window, step.width, step.height);
         std::string first, second;
         int lowestInkedRow = -1;
-        const bool shown = waitUntil([&] {
+        const bool shown = waitWhileDrawing([&] {
             const XSession::Image shot = x.capture(window);
             if (shot.width != step.width || shot.height != step.height) return false;
             first = readText(shot, kOverlayColor, 10, 20);
@@ -96,13 +96,17 @@ TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
 
 TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
     x.moveTo(window, 20, 20);
-    ASSERT_TRUE(waitUntil([&] { return particleCount(readOverlay().second).value_or(0) > 30; }));
+    ASSERT_TRUE(
+        waitWhileDrawing([&] { return particleCount(readOverlay().second).value_or(0) > 30; }));
     x.resize(window, 600, 700);  // left of x = 640 and above y = 710
-    EXPECT_TRUE(
-        waitUntil([&] { return readOverlay().second == "Particles: 3"; }, std::chrono::seconds(30)))
+    // The slowest particle, at 3 pixels a frame, is gone within 240 frames.
+    EXPECT_TRUE(waitWhileDrawing([&] { return readOverlay().second == "Particles: 3"; }, 2 * 240))
         << readOverlay().second;
-    // And it stays there.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(readOverlay().second, "Particles: 3");
+    // And it stays there, frame after frame.
+    const int until = frames->frames() + kFramesToSettle;
+    while (frames->frames() < until && fountain->isRunning()) {
+        EXPECT_EQ(readOverlay().second, "Particles: 3");
+    }
 }
 
 // A display name no X server on this machine answers to: other test runs start servers of
@@ -137,7 +141,7 @@ TEST(FountainWithoutDisplayTest, EndsAtOnceSayingWhichDisplayAndWhatToDo) {
             options.command = {"env", "DISPLAY=" + *c.display, FOUNTAIN_EXECUTABLE};
         }
         FountainProcess fountain(options);
-        const std::optional<int> status = fountain.waitForExit(std::chrono::seconds(10));
+        const std::optional<int> status = fountain.waitForExit();
         ASSERT_TRUE(status) << "still running without a display";
         EXPECT_EQ(*status, 1);
         EXPECT_EQ(fountain.output(), "");
@@ -163,7 +167,6 @@ protected:
              "--suppressions=" VALGRIND_SUPPRESSIONS, "--log-file=" + logPath, FOUNTAIN_EXECUTABLE},
             {}};
     }
-    std::chrono::milliseconds startTimeout() override { return std::chrono::seconds(60); }
     // Of this test process alone: other runs on the machine write theirs beside it.
     const std::string logPath =
         testing::TempDir() + "fountain-valgrind-" + std::to_string(getpid()) + ".log";
@@ -171,19 +174,14 @@ protected:
 
 TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {
     // Twenty frames under memcheck; slow, but every frame counts up.
-    std::string count;
-    EXPECT_TRUE(waitWhileProgressing<std::string>(
-        [&] {
-            count = readOverlay().second;
-            return particleCount(count).value_or(0) >= 60;
-        },
-        [&] { return count; }, std::chrono::seconds(60)));
+    stall = std::chrono::seconds(120);
+    EXPECT_TRUE(waitWhileDrawing([&] { return particleCount(readOverlay().second).value_or(0) >= 60; }));
     x.tapKey(window, XK_F);
     EXPECT_TRUE(isFullScreen());
     x.tapKey(window, XK_F);
-    EXPECT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    EXPECT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     x.tapKey(window, XK_Escape);
-    const std::optional<int> status = fountain->waitForExit(std::chrono::seconds(60));
+    const std::optional<int> status = fountain->waitForExit();
     std::stringstream log;
     log << std::ifstream(logPath).rdbuf();
     EXPECT_EQ(status, std::optional<int>(0)) << log.str();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Spawn.h"
+#include "XSession.h"
 
 extern char** environ;
 
@@ -72,13 +73,14 @@ bool FountainProcess::isRunning() {
     return true;
 }
 
-std::optional<int> FountainProcess::waitForExit(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (isRunning()) {
-        drainPipes();
-        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+std::optional<int> FountainProcess::waitForExit(const std::function<bool()>& hasFailed) {
+    const bool hasEnded = waitUntil(
+        [&] {
+            drainPipes();
+            return !isRunning();
+        },
+        hasFailed);
+    if (!hasEnded) return std::nullopt;
     return status_;
 }
 

@@ -2,7 +2,7 @@
 
 #include <sys/types.h>
 
-#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +28,9 @@ public:
 
     pid_t pid() const { return pid_; }
     bool isRunning();
-    // The exit status once the program has ended by itself within `timeout`; -1 for a signal.
-    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The exit status once the program has ended by itself; -1 for a signal. Nothing when
+    // `hasFailed` says it never will (it went on drawing, say) or the hang guard passed.
+    std::optional<int> waitForExit(const std::function<bool()>& hasFailed = nullptr);
     // What the program printed so far (complete once it has exited).
     std::string output();
     std::string errors();

@@ -28,6 +28,8 @@ XSession::XSession(const std::string& displayName)
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
+std::string XSession::displayName() const { return DisplayString(display_); }
+
 XSession::Display* XSession::tryOpen(const std::string& name) { return XOpenDisplay(name.c_str()); }
 void XSession::close(Display* display) { XCloseDisplay(display); }
 
@@ -201,10 +203,10 @@ XSession::Image XSession::capture(XWindow window) {
 
 void XSession::sync() { XSync(display_, False); }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+bool waitUntil(const std::function<bool()>& condition, const std::function<bool()>& hasFailed) {
+    const auto guard = std::chrono::steady_clock::now() + kHangGuard;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if ((hasFailed && hasFailed()) || std::chrono::steady_clock::now() >= guard) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;

@@ -21,6 +21,7 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     _XDisplay* display() const { return display_; }
+    std::string displayName() const;  // ":N", as a connection of one's own takes it
 
     // A connection to the named display, or null when none answers there.
     using Display = _XDisplay;
@@ -78,9 +79,15 @@ private:
     _XDisplay* display_;
 };
 
-// Polls `condition` until it holds or `timeout` passes; true when it held.
+// The last resort of every wait: a test that has waited this long for anything is hung. Waits
+// end on the event itself, or on proof that it will never come (the program ended, or stopped
+// drawing); this guard only keeps a hung test from holding the run for ever.
+constexpr std::chrono::minutes kHangGuard{3};
+
+// Polls `condition` until it holds (true), or `hasFailed` holds or the hang guard passes
+// (false).
 bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+               const std::function<bool()>& hasFailed = nullptr);
 
 std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The platform under the kit's shared loop, faked: every call made down to the window system,
-// the clock and the renderer, and every hook called up in a HookLoggingApp, goes into one log, so
+// The platform under the kit's shared loop, faked: every call made down to the window, the
+// clock and the renderer, and every hook called up in a HookLoggingApp, goes into one log, so
 // a test sees their order. The clock moves only when slept or told to.
 #include <gtest/gtest.h>
 
@@ -17,9 +17,12 @@
 
 using Calls = std::vector<std::string>;
 
-class FakeWindowSystem : public ofWindowSystem {
+class FakeWindow : public ofAppBaseWindow {
 public:
-    explicit FakeWindowSystem(Calls& log) : log_(log) {}
+    explicit FakeWindow(Calls& log) : log_(log) {}
+    void setupOpenGL(int, int, int) override {}
+    void runAppViaInfiniteLoop(ofBaseApp*) override {}
+    void setVerticalSync(bool) override {}
     int windowX() override { return x; }
     int windowY() override { return y; }
     void enterFullscreen() override { log_.push_back("fullscreen"); }
@@ -37,7 +40,7 @@ private:
     Calls& log_;
 };
 
-class FakeClock : public ofLoopClock {
+class FakeClock : public ofLoopClock, public ofLoopSleeper {
 public:
     explicit FakeClock(Calls& log) : log_(log) {}
     uint32_t tickCountMillis() override { return now; }
@@ -116,7 +119,7 @@ protected:
         kit.loop = ofLoopValues{};
         kit.loop.windowedWidth = kit.loop.width = 1280;
         kit.loop.windowedHeight = kit.loop.height = 720;
-        kit.windowSystem = &windows;
+        kit.window = &window;
         kit.clock = &clock;
         kit.renderer = &renderer;
         kit.isProcessExiting = false;
@@ -129,7 +132,7 @@ protected:
     }
 
     Calls log;
-    FakeWindowSystem windows{log};
+    FakeWindow window{log};
     FakeClock clock{log};
     FakeRenderer renderer{log};
     HookLoggingApp app{log};

@@ -15,13 +15,13 @@ protected:
     // One display step's share of the mode switching, returning what it asked of the window.
     Calls displayStep() {
         calls.clear();
-        ofApplyPendingWindowMode(loop, windows);
+        ofApplyPendingWindowMode(loop, window);
         ++loop.frameCount;
         return calls;
     }
     ofLoopValues loop;
     Calls calls;
-    FakeWindowSystem windows{calls};
+    FakeWindow window{calls};
 };
 
 TEST_F(ofFullscreenTest, FirstFrameLeavesTheCreatedWindowAsItIs) {

@@ -7,6 +7,7 @@
 #include "FakePlatform.h"
 #include "ofAppRunner.h"
 #include "ofFrameTiming.h"
+#include "ofKeys.h"
 #include "ofPlatform.h"
 #include "ofWindowMode.h"
 
@@ -96,7 +97,7 @@ TEST_F(ofWindowEventsTest, IdleSleepsThenStampsThenUpdatesThenAsksForOneFrame) {
             stampSeenByUpdate = ofLoop().previousStamp;
             clock.now += 5;  // an update that takes time does not move the stamp
         };
-        ofInputIdle();
+        ofInputIdle(clock);
         EXPECT_EQ(takeCalls(), c.calls);
         EXPECT_EQ(ofLoop().previousStamp, c.stamp);
         EXPECT_EQ(stampSeenByUpdate, c.stamp);
@@ -108,8 +109,21 @@ TEST_F(ofWindowEventsTest, IdleNeverSleepsBeforeTheFirstFrame) {
     ofLoop().isPacingOn = true;
     ofLoop().millisecondsPerFrame = 33;
     takeCalls();
-    ofInputIdle();
+    ofInputIdle(clock);
     EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"}));
+}
+
+TEST_F(ofWindowEventsTest, APacedIdleNeverSleepsButStillStampsThenUpdates) {
+    ofStartApp(&app);
+    ofLoop().isPacingOn = true;
+    ofLoop().millisecondsPerFrame = 33;
+    ofLoop().frameCount = 1;
+    ofLoop().previousStamp = 0;
+    clock.now = ofKit().elapsedTimeBase + 10;
+    takeCalls();
+    ofInputPacedIdle();
+    EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"})) << "its layer has paced the pass";
+    EXPECT_EQ(ofLoop().previousStamp, 10);
 }
 
 TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
@@ -139,15 +153,15 @@ TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
 TEST_F(ofWindowEventsTest, TheFigureMeasuresTheFrameUpToItsSwapAndShowsNextFrame) {
     // A swap that takes 100 ms, in a frame that starts 100 ms after the time base: the frame
     // ends 0.2 s in, so the figure becomes 0.9 × 30 + 0.1 × 5.
-    struct SlowSwap : FakeWindowSystem {
-        SlowSwap(Calls& log, FakeClock& clock) : FakeWindowSystem(log), clock_(clock) {}
+    struct SlowSwap : FakeWindow {
+        SlowSwap(Calls& log, FakeClock& clock) : FakeWindow(log), clock_(clock) {}
         void swapBuffers() override {
-            FakeWindowSystem::swapBuffers();
+            FakeWindow::swapBuffers();
             clock_.now += 100;
         }
         FakeClock& clock_;
     } slowSwap(log, clock);
-    ofKit().windowSystem = &slowSwap;
+    ofKit().window = &slowSwap;
     ofLoop().frameRate = 30;
     ofStartApp(&app);
     float shown = 0;
@@ -168,19 +182,19 @@ TEST_F(ofWindowEventsTest, FrameCountersStopAtTheirLargestValue) {
     EXPECT_EQ(ofLoop().framesSinceResize, INT_MAX);
 }
 
-TEST_F(ofWindowEventsTest, KeysReachTheHooksWithSpecialKeysAbove256) {
+TEST_F(ofWindowEventsTest, KeysReachTheHooksAsTheyCame) {
     ofStartApp(&app);
     takeCalls();
-    ofInputCharacterKey('F', true);
-    ofInputCharacterKey('F', false);
-    ofInputCharacterKey(0xE9, true);
-    ofInputSpecialKey(102, true);  // GLUT's right arrow
-    ofInputSpecialKey(102, false);
-    ofInputSpecialKey(27, true);  // a special code with Escape's value is not Escape
-    ofInputSpecialKey(1, true);   // F1
+    ofInputKey('F', true);
+    ofInputKey('F', false);
+    ofInputKey(0xE9, true);
+    ofInputKey(OF_KEY_RIGHT, true);
+    ofInputKey(OF_KEY_RIGHT, false);
+    ofInputKey(OF_KEY_SPECIAL + 27, true);  // a special key with Escape's low bits is not Escape
+    ofInputKey(OF_KEY_F1, true);
     EXPECT_EQ(takeCalls(), Calls({"pressed 70", "released 70", "pressed 233", "pressed 358",
                                   "released 358", "pressed 283", "pressed 257"}));
-    ofInputCharacterKey(27, false);
+    ofInputKey(27, false);
     EXPECT_EQ(takeCalls(), Calls({"released 27"})) << "only Escape going down quits";
 }
 
@@ -209,7 +223,7 @@ public:
 TEST_F(ofWindowEventsTest, EscapeEndsTheProcessWithStatusZeroAfterTheKeyHookSawIt) {
     PrintingApp printing;
     ofKit().app = &printing;
-    EXPECT_EXIT(ofInputCharacterKey(27, true), testing::ExitedWithCode(0), "^key 27\n$");
+    EXPECT_EXIT(ofInputKey(27, true), testing::ExitedWithCode(0), "^key 27\n$");
 }
 
 TEST_F(ofWindowEventsTest, CloseEndsTheProcessWithStatusZeroBeforeAnyHook) {

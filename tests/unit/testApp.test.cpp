@@ -4,19 +4,18 @@
 
 #include <vector>
 
+#include "FakePlatform.h"
 #include "KitStateGuard.h"
 #include "WindowSize.h"
-#include "ofAppBaseWindow.h"
 #include "ofFrameTiming.h"
 #include "ofKitState.h"
 
 namespace {
 
-// A window layer that only records the swap-interval requests.
-class SwapIntervalWindow : public ofAppBaseWindow {
+// A window that records the swap-interval requests.
+class SwapIntervalWindow : public FakeWindow {
 public:
-    void setupOpenGL(int, int, int) override {}
-    void runAppViaInfiniteLoop(ofBaseApp*) override {}
+    using FakeWindow::FakeWindow;
     void setVerticalSync(bool isEnabled) override { requests.push_back(isEnabled); }
     std::vector<bool> requests;
 };
@@ -34,7 +33,8 @@ protected:
     // The program keeps its emitter for good; a test has to give it back itself.
     void TearDown() override { delete app.emitter; }
     testApp app;
-    SwapIntervalWindow window;
+    Calls calls;
+    SwapIntervalWindow window{calls};
 };
 
 TEST_F(testAppTest, SetupCapsTheRateAndPlacesTheEmitterNearTheBottomCentre) {

@@ -2,7 +2,7 @@
 // the discs of the desktop's circle tests, two overlapping discs of different colours drawn in
 // order, and a line of text, every frame until Escape.
 #include "ofAppRunner.h"
-#include "ofAppWebWindow.h"
+#include "ofAppWindow.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
 #include "ofWindowMode.h"
@@ -35,7 +35,7 @@ public:
 
 int main() {
     ofSetProgramName("shapes");
-    ofAppWebWindow window;
+    ofAppWindow window;
     ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
     ofRunApp(new ShapesApp());
     return 0;

@@ -1,7 +1,7 @@
 #include <GL/glew.h>
 #include <GL/glxew.h>
 
-#include "ofPlatform.h"
+#include "ofGlutHost.h"
 
 // GLX has three swap-control extensions; take the first the driver offers.
 void ofRequestSwapInterval(int interval) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ofGlutHost.h"
 #include "ofPlatform.h"
 
 namespace {
@@ -124,6 +125,9 @@ bool ofIsWindowDestroyed() {
     }
     return state.isWindowDestroyed;
 }
+
+// Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
+bool ofMovesFrameCorner() { return false; }
 
 bool ofFullscreenNeedsMoveToCorner() {
     // Without a window manager that does full screen, freeglut resizes the window itself and

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "ofPlatform.h"
+#include "ofGlutHost.h"
 
 // A Windows session always has its display. A DISPLAY variable in the environment names an X
 // server (Wine passes the one it runs on through), never a Windows display, yet the window
@@ -18,6 +18,11 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage) {
 // WM_CLOSE, which the window library reports.
 void ofWatchWindow() {}
 bool ofIsWindowDestroyed() { return false; }
+
+// The window library reports the drawable area's corner but moves the frame's, so a window put
+// back where it was reported would creep by its border and caption at every return from full
+// screen.
+bool ofMovesFrameCorner() { return true; }
 
 // Windows' full screen covers the monitor from its corner by itself.
 bool ofFullscreenNeedsMoveToCorner() { return false; }

@@ -2,26 +2,36 @@
 
 #include <cstring>
 
+#include "ofKeys.h"
+
 namespace {
 
 struct NamedKey {
     const char* name;
-    ofWebKey::Kind kind;
     int code;  // for a key that differs left and right, the left one's; the right one's is +1
     bool hasSides;
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Escape", ofWebKey::Character, 27, false},   {"Enter", ofWebKey::Character, 13, false},
-    {"Tab", ofWebKey::Character, 9, false},       {"Backspace", ofWebKey::Character, 8, false},
-    {"Delete", ofWebKey::Character, 127, false},  {"ArrowLeft", ofWebKey::Special, 100, false},
-    {"ArrowUp", ofWebKey::Special, 101, false},   {"ArrowRight", ofWebKey::Special, 102, false},
-    {"ArrowDown", ofWebKey::Special, 103, false}, {"PageUp", ofWebKey::Special, 104, false},
-    {"PageDown", ofWebKey::Special, 105, false},  {"Home", ofWebKey::Special, 106, false},
-    {"End", ofWebKey::Special, 107, false},       {"Insert", ofWebKey::Special, 108, false},
-    {"NumLock", ofWebKey::Special, 109, false},   {"Clear", ofWebKey::Special, 110, false},
-    {"Shift", ofWebKey::Special, 112, true},      {"Control", ofWebKey::Special, 114, true},
-    {"Alt", ofWebKey::Special, 116, true},
+    {"Escape", OF_KEY_ESC, false},
+    {"Enter", 13, false},
+    {"Tab", 9, false},
+    {"Backspace", 8, false},
+    {"Delete", 127, false},
+    {"ArrowLeft", OF_KEY_LEFT, false},
+    {"ArrowUp", OF_KEY_UP, false},
+    {"ArrowRight", OF_KEY_RIGHT, false},
+    {"ArrowDown", OF_KEY_DOWN, false},
+    {"PageUp", OF_KEY_PAGE_UP, false},
+    {"PageDown", OF_KEY_PAGE_DOWN, false},
+    {"Home", OF_KEY_HOME, false},
+    {"End", OF_KEY_END, false},
+    {"Insert", OF_KEY_INSERT, false},
+    {"NumLock", OF_KEY_NUM_LOCK, false},
+    {"Clear", OF_KEY_BEGIN, false},
+    {"Shift", OF_KEY_LEFT_SHIFT, true},
+    {"Control", OF_KEY_LEFT_CONTROL, true},
+    {"Alt", OF_KEY_LEFT_ALT, true},
 };
 
 constexpr int kRightLocation = 2;
@@ -54,25 +64,25 @@ int withControl(int character) {
 
 }  // namespace
 
-ofWebKey ofTranslateWebKey(const std::string& key, int location, bool isControlDown) {
+std::optional<int> ofTranslateWebKey(const std::string& key, int location, bool isControlDown) {
     if (const int character = singleCodePoint(key); character >= 0) {
-        if (character > 255) return {};
-        return {ofWebKey::Character, isControlDown ? withControl(character) : character};
+        if (character > 255) return std::nullopt;
+        return isControlDown ? withControl(character) : character;
     }
     if (key.size() >= 2 && key[0] == 'F') {
         int number = 0;
         for (size_t i = 1; i < key.size(); ++i) {
-            if (key[i] < '0' || key[i] > '9') return {};
+            if (key[i] < '0' || key[i] > '9') return std::nullopt;
             number = number * 10 + (key[i] - '0');
-            if (number > kFunctionKeys) return {};
+            if (number > kFunctionKeys) return std::nullopt;
         }
-        if (number >= 1) return {ofWebKey::Special, number};
-        return {};
+        if (number >= 1) return OF_KEY_F1 + number - 1;
+        return std::nullopt;
     }
     for (const NamedKey& named : kNamedKeys) {
         if (std::strcmp(named.name, key.c_str()) != 0) continue;
         const int side = named.hasSides && location == kRightLocation ? 1 : 0;
-        return {named.kind, named.code + side};
+        return named.code + side;
     }
-    return {};
+    return std::nullopt;
 }

@@ -2,9 +2,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cmath>
-
-#include "ofBitmapFont.h"
+#include "ofBitmapText.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 
@@ -14,12 +12,8 @@ void ofSetHexColor(int hexColor) {
 }
 
 void ofCircle(float x, float y, float radius) {
-    const ofUnitCircle& unit = ofGetUnitCircle();
     float vertices[OF_CIRCLE_RESOLUTION * 2];
-    for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
-        vertices[2 * k] = x + radius * unit.cosines[k];
-        vertices[2 * k + 1] = y + radius * unit.sines[k];
-    }
+    ofCircleVertices(x, y, radius, vertices);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glDrawArrays(ofKit().style.isFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, OF_CIRCLE_RESOLUTION);
 }
@@ -33,6 +27,13 @@ void ofSetupGraphicDefaults() {
     glDisable(GL_LINE_SMOOTH);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
+}
+
+void ofSetViewport(int width, int height) {
+    ofKitState& kit = ofKit();
+    kit.viewportWidth = width;
+    kit.viewportHeight = height;
+    glViewport(0, 0, width, height);
 }
 
 void ofClearToBackground() {
@@ -59,23 +60,15 @@ void ofSetupScreen(int width, int height) {
 
 namespace {
 
-// Puts the raster position on pixel-coordinate point (x, y) of the current viewport; false when
-// the point lies outside it, which (like an invalid raster position) drops the rest of the line.
-// The pen is not placed through the perspective set-up: that route lands a hair off the pixel
-// (9.99994 for 10), glBitmap floors it, and whether the text then shifts a pixel depends on the
-// window size and on how the compiler folded tan(). Nor through glWindowPos, which OpenGL 1.1
+// Puts the raster position on the bottom-left pixel of a height-pixel-high viewport. The pen is
+// not placed through the perspective set-up: that route lands a hair off the pixel (9.99994
+// for 10), glBitmap floors it, and whether the text then shifts a pixel depends on the window
+// size and on how the compiler folded tan(). Nor through glWindowPos, which OpenGL 1.1
 // (Windows' own, without a vendor driver) lacks. With OpenGL 1.0 alone: the raster position
 // goes to the centre of the bottom-left pixel under a pixel-exact projection, where a rounding
-// error cannot cross a pixel edge, then moves by whole pixels with an empty glBitmap. glBitmap
-// places a bitmap at the floor of the raster position, so the centre of pixel floor(p) puts
-// the glyphs exactly where p itself would.
-bool placePen(float x, float y) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const float width = static_cast<float>(viewport[2]);
-    const float height = static_cast<float>(viewport[3]);
-    if (!(x >= 0 && x <= width && y >= 0 && y <= height)) return false;
-
+// error cannot cross a pixel edge; from there glyphs move it by whole pixels (glBitmap places
+// a bitmap at the floor of the raster position, and moves it by its advance exactly).
+void placeRasterAtBottomLeft(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -89,17 +82,11 @@ bool placePen(float x, float y) {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-
-    const float toColumn = std::floor(x);
-    const float toRow = std::floor(height - y);
-    glBitmap(0, 0, 0, 0, toColumn, toRow, nullptr);
-    return true;
 }
 
 }  // namespace
 
 void ofDrawBitmapString(const std::string& text, float x, float y) {
-    constexpr float kLineHeight = 13.6f;  // pixels
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);
     glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
@@ -108,20 +95,27 @@ void ofDrawBitmapString(const std::string& text, float x, float y) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-    bool isPenInside = placePen(x, y);
-    float lineOffset = 0;
-    for (const char byte : text) {
-        const signed char code = static_cast<signed char>(byte);
-        if (code == '\n') {
-            lineOffset += kLineHeight;
-            isPenInside = placePen(x, y + static_cast<int>(lineOffset));
-        } else if (code > 31) {
-            if (!isPenInside) continue;
-            const ofBitmapGlyph& glyph = ofBitmapFont[static_cast<unsigned char>(code)];
-            glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, OF_BITMAP_GLYPH_BASELINE, glyph.width,
-                     0, glyph.rows);
-        }
-    }
+    const ofKitState& kit = ofKit();
+    bool isRasterPlaced = false;
+    int rasterColumn = 0;
+    int rasterRow = 0;
+    ofLayOutBitmapString(text, x, y, kit.viewportWidth, kit.viewportHeight,
+                         [&](const ofBitmapGlyph& glyph, int column, int row) {
+                             if (!isRasterPlaced) {
+                                 placeRasterAtBottomLeft(kit.viewportWidth, kit.viewportHeight);
+                                 isRasterPlaced = true;
+                             }
+                             // Only a new line's first glyph moves the pen: the others follow the
+                             // advance.
+                             if (column != rasterColumn || row != rasterRow) {
+                                 glBitmap(0, 0, 0, 0, static_cast<float>(column - rasterColumn),
+                                          static_cast<float>(row - rasterRow), nullptr);
+                             }
+                             glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, 0, glyph.width, 0,
+                                      glyph.rows);
+                             rasterColumn = column + glyph.width;
+                             rasterRow = row;
+                         });
     glPopClientAttrib();
 }
 

@@ -7,12 +7,10 @@
 
 #include <cstdlib>
 
-#include "ofFrameTiming.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
 #include "ofWebKeys.h"
-#include "ofWindowMode.h"
 
 // The page's side, in ofAppWebWindow.js.
 extern "C" {
@@ -26,8 +24,6 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-bool isRedisplayPosted = false;
-
 void resizeCanvas(int width, int height) {
     int currentWidth = 0;
     int currentHeight = 0;
@@ -38,49 +34,43 @@ void resizeCanvas(int width, int height) {
     ofInputWindowSize(width, height);
 }
 
-class WebWindowSystem : public ofWindowSystem {
-public:
-    // A canvas has no place on the desktop of its own: it stays where the page puts it.
-    int windowX() override { return 0; }
-    int windowY() override { return 0; }
-    void moveTo(int, int) override {}
-    // The browser grants it while it delivers the user's key (ofInputModeChangeAllowed), and
-    // reports it done with the canvas's new size.
-    void enterFullscreen() override { ofWebRequestFullscreen(); }
-    void reshape(int width, int height) override {
-        ofWebExitFullscreen();
-        resizeCanvas(width, height);
-    }
-    // The browser shows what was drawn when the animation frame's callback returns.
-    void swapBuffers() override { ofFlushDrawing(); }
-    void postRedisplay() override { isRedisplayPosted = true; }
-};
+ofAppWebWindow& pageWindow() { return static_cast<ofAppWebWindow&>(*ofKit().window); }
 
 void onProcessExit() { ofInputProcessExiting(); }
 
 }  // namespace
 
-// The page's events, from ofAppWebWindow.js.
-extern "C" {
+void ofAppWebWindow::enterFullscreen() { ofWebRequestFullscreen(); }
 
-EMSCRIPTEN_KEEPALIVE int ofWebOnAnimationFrame(double timeMillis) {
+void ofAppWebWindow::reshape(int width, int height) {
+    ofWebExitFullscreen();
+    resizeCanvas(width, height);
+}
+
+void ofAppWebWindow::swapBuffers() { ofFlushDrawing(); }
+
+bool ofAppWebWindow::onAnimationFrame(double timeMillis) {
     // Exit handlers have run and the app is gone: the loop stops here.
-    if (ofKit().isProcessExiting) return 0;
-    if (!ofTakeRefresh(ofLoop(), timeMillis)) return 1;
-    ofInputIdle();
+    if (ofKit().isProcessExiting) return false;
+    if (!pacer.takeRefresh(ofLoop(), timeMillis)) return true;
+    ofInputPacedIdle();
     if (isRedisplayPosted) {
         isRedisplayPosted = false;
         ofInputDisplay();
     }
-    return 1;
+    return true;
+}
+
+// The page's events, from ofAppWebWindow.js.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int ofWebOnAnimationFrame(double timeMillis) {
+    return pageWindow().onAnimationFrame(timeMillis) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void ofWebOnKey(const char* key, int location, int isControlDown, int isDown) {
-    const ofWebKey translated = ofTranslateWebKey(key, location, isControlDown != 0);
-    if (translated.kind == ofWebKey::Character) {
-        ofInputCharacterKey(static_cast<unsigned char>(translated.code), isDown != 0);
-    } else if (translated.kind == ofWebKey::Special) {
-        ofInputSpecialKey(translated.code, isDown != 0);
+    if (const auto translated = ofTranslateWebKey(key, location, isControlDown != 0)) {
+        ofInputKey(*translated, isDown != 0);
     }
     ofInputModeChangeAllowed();
 }
@@ -118,8 +108,6 @@ void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
     emscripten_webgl_make_context_current(context);
     std::atexit(onProcessExit);
 
-    static WebWindowSystem windowSystem;
-    ofKit().windowSystem = &windowSystem;
     ofWebSetCanvasSize(width, height);
     ofSetupGraphicDefaults();
     ofInputWindowCreated(windowMode, width, height);

@@ -19,12 +19,6 @@ public:
         return static_cast<uint32_t>(static_cast<uint64_t>(millis));
     }
 
-    // Never waits. A page's loop runs in the browser's own thread, and blocking it would freeze
-    // the page, spin a core and still not show the frame any sooner: the page's loop waits for
-    // the pass's deadline between animation frames instead (ofTakeRefresh), so the rest of the
-    // budget a pass may still ask for here is only what the deadline rule lets it make up.
-    void sleepMillis(int) override {}
-
 private:
     const double timeOrigin = pageTimeOrigin();
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "ofGlutHost.h"
 #include "ofPlatform.h"
 
 namespace {
@@ -14,14 +15,6 @@ public:
         const uint64_t millis = static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000;
         return static_cast<uint32_t>(millis);
     }
-
-    void sleepMillis(int milliseconds) override {
-        if (milliseconds <= 0) return;
-        timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-        // A signal may cut the sleep short; finish the rest rather than shortening the frame.
-        while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
-        }
-    }
 };
 
 }  // namespace
@@ -29,4 +22,12 @@ public:
 ofLoopClock& ofSystemClock() {
     static MonotonicClock clock;
     return clock;
+}
+
+void ofSleepMillis(int milliseconds) {
+    if (milliseconds <= 0) return;
+    timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    // A signal may cut the sleep short; finish the rest rather than shortening the frame.
+    while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+    }
 }

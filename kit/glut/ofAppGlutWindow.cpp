@@ -1,53 +1,51 @@
 #include "ofAppGlutWindow.h"
 
 #include <GL/freeglut.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
+#include "ofGlutHost.h"
+#include "ofGlutKeys.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
 
+static_assert(ofGlutSpecialKey(GLUT_KEY_F1) == OF_KEY_F1);
+static_assert(ofGlutSpecialKey(GLUT_KEY_F12) == OF_KEY_F12);
+static_assert(ofGlutSpecialKey(GLUT_KEY_LEFT) == OF_KEY_LEFT);
+static_assert(ofGlutSpecialKey(GLUT_KEY_RIGHT) == OF_KEY_RIGHT);
+static_assert(ofGlutSpecialKey(GLUT_KEY_DOWN) == OF_KEY_DOWN);
+static_assert(ofGlutSpecialKey(GLUT_KEY_INSERT) == OF_KEY_INSERT);
+static_assert(ofGlutSpecialKey(GLUT_KEY_NUM_LOCK) == OF_KEY_NUM_LOCK);
+static_assert(ofGlutSpecialKey(GLUT_KEY_DELETE) == OF_KEY_DELETE);
+static_assert(ofGlutSpecialKey(GLUT_KEY_SHIFT_L) == OF_KEY_LEFT_SHIFT);
+static_assert(ofGlutSpecialKey(GLUT_KEY_ALT_R) == OF_KEY_RIGHT_ALT);
+
 namespace {
 
-class GlutWindowSystem : public ofWindowSystem {
+class GlutSleeper : public ofLoopSleeper {
 public:
-    // The position as glutPositionWindow takes it. On Windows freeglut reports the drawable
-    // area's corner but moves the frame's, so a window put back where it was reported would
-    // creep by its border and caption at every return from full screen.
-#ifdef _WIN32
-    int windowX() override { return glutGet(GLUT_WINDOW_X) - glutGet(GLUT_WINDOW_BORDER_WIDTH); }
-    int windowY() override { return glutGet(GLUT_WINDOW_Y) - glutGet(GLUT_WINDOW_BORDER_HEIGHT); }
-#else
-    int windowX() override { return glutGet(GLUT_WINDOW_X); }
-    int windowY() override { return glutGet(GLUT_WINDOW_Y); }
-#endif
-    void enterFullscreen() override {
-        glutFullScreen();
-        if (ofFullscreenNeedsMoveToCorner()) glutPositionWindow(0, 0);
-    }
-    void reshape(int width, int height) override { glutReshapeWindow(width, height); }
-    void moveTo(int x, int y) override { glutPositionWindow(x, y); }
-    void swapBuffers() override { glutSwapBuffers(); }
-    void postRedisplay() override { glutPostRedisplay(); }
+    void sleepMillis(int milliseconds) override { ofSleepMillis(milliseconds); }
 };
 
 void onDisplay() { ofInputDisplay(); }
 void onIdle() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
-    ofInputIdle();
+    static GlutSleeper sleeper;
+    ofInputIdle(sleeper);
 }
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
-void onKeyDown(unsigned char character, int, int) { ofInputCharacterKey(character, true); }
-void onKeyUp(unsigned char character, int, int) { ofInputCharacterKey(character, false); }
-void onSpecialKeyDown(int code, int, int) { ofInputSpecialKey(code, true); }
-void onSpecialKeyUp(int code, int, int) { ofInputSpecialKey(code, false); }
+void onKeyDown(unsigned char character, int, int) {
+    ofInputKey(ofGlutCharacterKey(character), true);
+}
+void onKeyUp(unsigned char character, int, int) {
+    ofInputKey(ofGlutCharacterKey(character), false);
+}
+void onSpecialKeyDown(int code, int, int) { ofInputKey(ofGlutSpecialKey(code), true); }
+void onSpecialKeyUp(int code, int, int) { ofInputKey(ofGlutSpecialKey(code), false); }
 void onMouseButton(int button, int state, int x, int y) {
     ofInputPointerButton(button, state == GLUT_DOWN, x, y);
 }
@@ -59,12 +57,7 @@ void onClose() { ofInputClose(); }
 // reverse order, so this one runs first.
 void onProcessExit() {
     ofInputProcessExiting();
-#ifdef __SANITIZE_ADDRESS__
-    // Look for leaks now, while the GL driver is loaded: freeglut's clean-up closes the display,
-    // Mesa unloads its driver, and what the driver never freed then shows as leaks of a module
-    // that is no longer there.
-    __lsan_do_leak_check();
-#endif
+    ofCheckLeaksBeforeExit();
 }
 
 // freeglut's own messages for a display it cannot use are not the program's, and it would
@@ -98,9 +91,6 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
         glutInitDisplayString(displayString.c_str());
     }
 
-    static GlutWindowSystem windowSystem;
-    ofKit().windowSystem = &windowSystem;
-
     glutInitWindowSize(width, height);
     glutCreateWindow("");
     ofWatchWindow();
@@ -129,5 +119,23 @@ void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
 }
 
 void ofAppGlutWindow::setVerticalSync(bool isEnabled) { ofRequestSwapInterval(isEnabled ? 1 : 0); }
+
+int ofAppGlutWindow::windowX() {
+    return glutGet(GLUT_WINDOW_X) - (ofMovesFrameCorner() ? glutGet(GLUT_WINDOW_BORDER_WIDTH) : 0);
+}
+
+int ofAppGlutWindow::windowY() {
+    return glutGet(GLUT_WINDOW_Y) - (ofMovesFrameCorner() ? glutGet(GLUT_WINDOW_BORDER_HEIGHT) : 0);
+}
+
+void ofAppGlutWindow::enterFullscreen() {
+    glutFullScreen();
+    if (ofFullscreenNeedsMoveToCorner()) glutPositionWindow(0, 0);
+}
+
+void ofAppGlutWindow::reshape(int width, int height) { glutReshapeWindow(width, height); }
+void ofAppGlutWindow::moveTo(int x, int y) { glutPositionWindow(x, y); }
+void ofAppGlutWindow::swapBuffers() { glutSwapBuffers(); }
+void ofAppGlutWindow::postRedisplay() { glutPostRedisplay(); }
 
 void ofAppGlutWindow::processEvents() { glutMainLoopEvent(); }

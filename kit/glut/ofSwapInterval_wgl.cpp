@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ofPlatform.h"
+#include "ofGlutHost.h"
 
 namespace {
 

@@ -1,0 +1,45 @@
+# `cmake --install build --prefix DIR` puts the program in DIR/bin, with its menu entry, icons,
+# manual page, copyright and changelog under DIR/share; `cpack -G DEB` in the build folder makes
+# the Debian package of all that, its dependencies read off the binary by dpkg-shlibdeps. The
+# Windows build makes its installer from the same install rules (scripts/build-windows.sh).
+include(GNUInstallDirs)
+set(FOUNTAIN_VERSION ${PROJECT_VERSION})
+install(TARGETS fountain RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  # The installer's description for wixl, which takes the files `cmake --install` puts in
+  # install/; the portable zip comes from `cpack -G ZIP`, of the same files.
+  configure_file(packaging/fountain.wxs.in fountain.wxs @ONLY)
+else()
+  install(FILES packaging/fountain.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES packaging/icons/fountain-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME fountain.png)
+  endforeach()
+  # Compressed as Debian keeps them: best compression, no name or time stamp inside.
+  configure_file(packaging/changelog.in changelog @ONLY)
+  add_custom_command(OUTPUT fountain.1.gz changelog.gz
+    COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/packaging/fountain.1 > fountain.1.gz
+    COMMAND gzip -9nc changelog > changelog.gz
+    DEPENDS packaging/fountain.1 ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+  add_custom_target(compressed_documents ALL DEPENDS fountain.1.gz changelog.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/fountain.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fountain)
+endif()
+set(CPACK_PACKAGE_NAME fountain)
+set(CPACK_PACKAGE_VERSION ${FOUNTAIN_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "particle fountain in an OpenGL window")
+# Debian shows the description as it stands: lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "White discs spray upward from near the bottom centre of a 1280 x 720
+window, with the frame rate and the particle count in the corner. F switches
+to full screen and back; Escape quits.")
+set(CPACK_PACKAGE_CONTACT "${FOUNTAIN_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# Mesa's drivers are loaded at run time, so no library dependency names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri")
+include(CPack)
+

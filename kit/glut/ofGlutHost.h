@@ -1,0 +1,46 @@
+#pragma once
+
+// What the GLUT window layer asks of the system it runs on, beyond GLUT itself: one file per
+// system (ofDisplay_x11.cpp and ofSwapInterval_glx.cpp on X11; ofDisplay_win32.cpp and
+// ofSwapInterval_wgl.cpp on Windows), picked by the build.
+
+#include <string>
+
+// Opens the display for the window library and holds it for the process's life; returns why
+// no window can be opened there, in a sentence for the user, or empty when windows can be.
+// Holding it matters: a display server that sees its last client go resets, and a library
+// that connects during the reset fails.
+std::string ofOpenDisplay();
+
+// A fatal fault the window library reported, in a sentence for the user that names the
+// display; `libraryMessage` is the library's own wording.
+std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);
+
+// Starts watching the window the library has just created (the current GL drawable), and
+// tells the desktop that the positions the kit asks for are those of the drawable area, not
+// of a frame around it.
+void ofWatchWindow();
+
+// Whether the watched window has been destroyed by someone else (another program, a session
+// manager). Cheap enough for every pass of the loop.
+bool ofIsWindowDestroyed();
+
+// Whether moving the window places the corner of its frame (border and caption) rather than
+// that of its drawable area, which is what the window library reports as its position.
+bool ofMovesFrameCorner();
+
+// Whether full screen, as the window library carries it out here, needs the window moved to
+// the screen's top-left corner afterwards.
+bool ofFullscreenNeedsMoveToCorner();
+
+// Asks the current GL drawable for a swap interval through the system's swap-control
+// extension. Does nothing, silently, where none is offered.
+void ofRequestSwapInterval(int interval);
+
+// Blocks the calling thread for `milliseconds` (≤ 0 returns at once); never spins
+// (ofClock_posix.cpp, ofClock_win32.cpp).
+void ofSleepMillis(int milliseconds);
+
+// Runs the leak check, when the build has one, while the GL driver is still loaded
+// (ofLeakCheck_none.cpp, ofLeakCheck_asan.cpp).
+void ofCheckLeaksBeforeExit();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ofKeys.h"
+
+// GLUT's special-key codes (F1 1 to F12 12, the arrows 100 to 103, then Page Up, Page Down,
+// Home, End, Insert, Num Lock, Begin, Delete, the left and right Shift, Control, Alt and Super)
+// are the kit's special keys less OF_KEY_SPECIAL, so the translation only adds it; any other
+// code GLUT may send keeps the same rule. ofAppGlutWindow.cpp checks the correspondence against
+// GLUT's own header when it compiles.
+constexpr int ofGlutSpecialKey(int glutCode) { return glutCode | OF_KEY_SPECIAL; }
+
+// A character key is its character.
+constexpr int ofGlutCharacterKey(unsigned char character) { return character; }

@@ -1,0 +1,3 @@
+#include "ofGlutHost.h"
+
+void ofCheckLeaksBeforeExit() {}

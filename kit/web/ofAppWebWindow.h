@@ -1,0 +1,49 @@
+#pragma once
+
+// The kit's window in a web page: the page's canvas with a WebGL context, and the only code
+// that talks to the page (with its event glue, ofAppWebWindow.js). Each of the page's events
+// is translated into the kit's terms and reported to the shared loop (ofPlatform.h).
+//
+// Passes run on the browser's animation frames, paced by deadline (ofRefreshPacing.h), since a
+// page may never block.
+//
+// Limitations, all the browser's:
+// - full screen only inside the user's key event; the browser leaves it by itself on its own
+//   Escape, which the page never sees as a key;
+// - the canvas has no place on the desktop: windowX/Y are 0 and moveTo does nothing;
+// - closing the tab discards the page: there is no close event and no process to end;
+// - no vertical-sync request: animation frames follow the display's refresh already;
+// - keys the browser keeps for itself (its shortcuts) never arrive, nor characters beyond
+//   Latin-1 and Meta, which have no kit code.
+#include "ofAppBaseWindow.h"
+#include "ofRefreshPacing.h"
+
+class ofAppWebWindow : public ofAppBaseWindow {
+public:
+    // Makes the page's canvas (#canvas) width × height pixels, one per CSS pixel, with a WebGL
+    // context: no antialiasing, opaque to the page behind it.
+    void setupOpenGL(int width, int height, int windowMode) override;
+    // Starts the loop on the page's animation frames and unwinds to the browser without
+    // returning: the program goes on in the page's events until it exits.
+    void runAppViaInfiniteLoop(ofBaseApp* app) override;
+    void setVerticalSync(bool) override {}
+
+    int windowX() override { return 0; }
+    int windowY() override { return 0; }
+    // The browser grants it while it delivers the user's key (ofInputModeChangeAllowed), and
+    // reports it done with the canvas's new size.
+    void enterFullscreen() override;
+    void reshape(int width, int height) override;
+    void moveTo(int, int) override {}
+    // The browser shows what was drawn when the animation frame's callback returns.
+    void swapBuffers() override;
+    void postRedisplay() override { isRedisplayPosted = true; }
+
+    // The page's animation frame at `timeMillis`: runs a pass when the pacing allows. False
+    // once the program has stopped.
+    bool onAnimationFrame(double timeMillis);
+
+private:
+    ofRefreshPacer pacer;
+    bool isRedisplayPosted = false;
+};

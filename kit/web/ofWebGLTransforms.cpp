@@ -1,0 +1,62 @@
+#include "ofWebGLTransforms.h"
+
+#include <cmath>
+
+#include "ofGraphics.h"
+
+namespace {
+
+void multiply(ofWebGLMatrix& result, const ofWebGLMatrix& left, const ofWebGLMatrix& right) {
+    ofWebGLMatrix product;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += left[k * 4 + row] * right[column * 4 + k];
+            product[column * 4 + row] = sum;
+        }
+    }
+    for (int i = 0; i < 16; ++i) result[i] = product[i];
+}
+
+void setIdentity(ofWebGLMatrix& matrix) {
+    for (int i = 0; i < 16; ++i) matrix[i] = (i % 5 == 0) ? 1 : 0;
+}
+
+}  // namespace
+
+void ofWebGLScreenTransform(int width, int height, ofWebGLMatrix& transform) {
+    const ofScreenView view = ofGetScreenView(width, height);
+    const double aspect = static_cast<float>(width) / static_cast<float>(height);
+    const double halfAngle = ofScreenFieldOfViewDegrees / 2 * M_PI / 180;
+    const double cotangent = std::cos(halfAngle) / std::sin(halfAngle);
+    const double depth = static_cast<double>(view.farPlane) - view.nearPlane;
+    ofWebGLMatrix projection = {};
+    projection[0] = cotangent / aspect;
+    projection[5] = cotangent;
+    projection[10] = -(static_cast<double>(view.farPlane) + view.nearPlane) / depth;
+    projection[11] = -1;
+    projection[14] = -2.0 * view.nearPlane * view.farPlane / depth;
+
+    // Looking straight down −z with y up: the look-at's rotation is the identity, leaving the
+    // move of the eye to the origin.
+    ofWebGLMatrix modelView;
+    setIdentity(modelView);
+    modelView[12] = -view.halfWidth;
+    modelView[13] = -view.halfHeight;
+    modelView[14] = -view.eyeDistance;
+    ofWebGLMatrix flipAndShift;
+    setIdentity(flipAndShift);
+    flipAndShift[5] = -1;
+    flipAndShift[13] = height;  // scale by (1, −1, 1), then translate by (0, −height, 0)
+
+    multiply(transform, projection, modelView);
+    multiply(transform, transform, flipAndShift);
+}
+
+void ofWebGLPixelTransform(int width, int height, ofWebGLMatrix& transform) {
+    setIdentity(transform);
+    transform[0] = 2.0 / width;
+    transform[5] = 2.0 / height;
+    transform[12] = -1;
+    transform[13] = -1;
+}
