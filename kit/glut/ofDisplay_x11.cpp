@@ -2,11 +2,17 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "ofAppRunner.h"
 #include "ofGlutHost.h"
+#include "ofKitState.h"
 #include "ofPlatform.h"
 
 namespace {
@@ -62,6 +68,48 @@ bool rootSupports(Display* display, const char* hint) {
     return found;
 }
 
+// What the desktop knows the window by: its class, which a dock matches to the menu entry
+// (the program's name, and the same capitalised, by X's convention for a class); its process
+// and machine, by which it groups or ends it; the icon shown beside it. freeglut names the
+// process only when a window manager ran as it started, and the class never. The title stays
+// the empty one the window was created with.
+void describeWindow(Display* display, Window window) {
+    const ofKitState& kit = ofKit();
+    if (!kit.programName.empty()) {
+        std::string instance = kit.programName, className = kit.programName;
+        className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+        XClassHint hint{instance.data(), className.data()};
+        XSetClassHint(display, window, &hint);
+    }
+    char host[HOST_NAME_MAX + 1] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+        char* hosts[] = {host};
+        XTextProperty machine;
+        if (XStringListToTextProperty(hosts, 1, &machine)) {
+            XSetWMClientMachine(display, window, &machine);
+            XFree(machine.value);
+            // Xlib takes 32-bit items as longs.
+            const long pid = static_cast<long>(getpid());
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False),
+                            XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&pid), 1);
+        }
+    }
+    // Each image as its width, its height, then its pixels; all in one property.
+    std::vector<long> icon;
+    for (int i = 0; i < kit.programIconImages; ++i) {
+        const ofIconImage& image = kit.programIcon[i];
+        icon.push_back(image.size);
+        icon.push_back(image.size);
+        icon.insert(icon.end(), image.pixels, image.pixels + image.size * image.size);
+    }
+    if (!icon.empty()) {
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+                        static_cast<int>(icon.size()));
+    }
+}
+
 bool isChildOfRoot(Display* display, Window window) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
@@ -111,6 +159,7 @@ void ofWatchWindow() {
     hints->win_gravity = StaticGravity;
     XSetWMNormalHints(state.display, state.window, hints);
     XFree(hints);
+    describeWindow(state.display, state.window);
     XSync(state.display, False);
 }
 
