@@ -2,10 +2,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -68,6 +70,48 @@ bool rootSupports(Display* display, const char* hint) {
     return found;
 }
 
+// Runs `step` with the process's standard error caught, and returns what was written there as
+// one line (each line's end becomes "; "). Xlib prints some of its faults itself, the server's
+// reason for a refused connection among them; the program's own line about the fault takes
+// them in instead, so the user reads one line. Where nothing can catch the writes, `step`
+// runs as it is and nothing is returned.
+template <typename Step>
+std::string catchingStandardError(const Step& step) {
+    std::fflush(stderr);
+    const int caught = memfd_create("xlib-messages", MFD_CLOEXEC);
+    const int saved = caught < 0 ? -1 : dup(STDERR_FILENO);
+    if (saved < 0 || dup2(caught, STDERR_FILENO) < 0) {
+        if (saved >= 0) close(saved);
+        if (caught >= 0) close(caught);
+        step();
+        return {};
+    }
+    step();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text, line;
+    char buffer[512];
+    ssize_t count = 0;
+    for (off_t at = 0; (count = pread(caught, buffer, sizeof buffer, at)) > 0; at += count) {
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    close(caught);
+    std::string joined;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        line = text.substr(start, end - start);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) {
+            line.pop_back();
+        }
+        if (!line.empty()) joined += (joined.empty() ? "" : "; ") + line;
+        start = end + 1;
+    }
+    return joined;
+}
+
 // What the desktop knows the window by: its class, which a dock matches to the menu entry
 // (the program's name, and the same capitalised, by X's convention for a class); its process
 // and machine, by which it groups or ends it; the icon shown beside it. freeglut names the
@@ -127,10 +171,12 @@ std::string ofOpenDisplay() {
         return "no X display: DISPLAY is not set; it must name a running X server (run the "
                "program from a desktop session, or under xvfb-run)";
     }
-    Display* display = XOpenDisplay(name);
+    Display* display = nullptr;
+    const std::string xlibSays = catchingStandardError([&] { display = XOpenDisplay(name); });
     if (display == nullptr) {
         return std::string("cannot open the X display \"") + name +
-               "\": DISPLAY must name a running X server that lets this user connect";
+               "\": " + (xlibSays.empty() ? "" : xlibSays + "; ") +
+               "DISPLAY must name a running X server that lets this user connect";
     }
     DisplayWatch& state = watch();
     state.display = display;
