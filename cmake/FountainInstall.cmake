@@ -18,6 +18,7 @@ if(WIN32)
   # The installer's description for wixl, which takes the files `cmake --install` puts in
   # install/; the portable zip comes from `cpack -G ZIP`, of the same files.
   configure_file(packaging/fountain.wxs.in fountain.wxs @ONLY)
+  configure_file(${FOUNTAIN_ICON} fountain.ico COPYONLY)
 else()
   # The menu entry and the software centres' description of the program, both named by its
   # AppStream id.
