@@ -54,8 +54,9 @@ TEST_F(X11DesktopTest, NamesItsProcessAndMachine) {
     EXPECT_EQ(x.text(window, "WM_CLIENT_MACHINE"), std::optional<std::string>(host));
 }
 
-TEST_F(X11DesktopTest, CarriesTheIconItsPackageInstallsAtTheSizesDocksAskFor) {
-    ASSERT_TRUE(waitUntil([&] { return !x.icons(window).empty(); }))
+// The window's icon images, by size, once it has any.
+std::map<int, XSession::Icon> iconsBySize(XSession& x, XWindow window) {
+    EXPECT_TRUE(waitUntil([&] { return !x.icons(window).empty(); }))
         << "the window has no _NET_WM_ICON";
     std::map<int, XSession::Icon> bySize;
     for (XSession::Icon& icon : x.icons(window)) {
@@ -63,18 +64,28 @@ TEST_F(X11DesktopTest, CarriesTheIconItsPackageInstallsAtTheSizesDocksAskFor) {
         EXPECT_EQ(bySize.count(icon.width), 0u) << "two images of " << icon.width;
         bySize[icon.width] = std::move(icon);
     }
-    for (int size : {16, 32, 48, 64, 128}) {
+    return bySize;
+}
+
+TEST_F(DesktopTest, ShowsTheIconItsPackageInstalls) {
+    // Every image the window shows is the packaged icon of that size, pixel for pixel: the
+    // Linux program's own images, or those Wine makes of the Windows program's icon resource.
+    for (const auto& [size, icon] : iconsBySize(x, window)) {
         SCOPED_TRACE(testing::Message() << size << " x " << size);
         const PngFile packaged = readPng(std::string(FOUNTAIN_ICON_FOLDER) + "/fountain-" +
                                          std::to_string(size) + ".png");
-        ASSERT_EQ(bySize.count(size), 1u) << "no image of this size";
-        const XSession::Icon& icon = bySize[size];
         ASSERT_EQ(icon.pixels.size(), packaged.pixels.size());
         for (size_t i = 0; i < icon.pixels.size(); ++i) {
             ASSERT_EQ(icon.pixels[i], packaged.pixels[i])
-                << "pixel (" << i % size << ", " << i / size << ")";
+                << std::hex << "pixel (" << i % size << ", " << i / size << ")";
         }
     }
+}
+
+TEST_F(X11DesktopTest, CarriesItsIconAtTheSizesDocksAskFor) {
+    std::vector<int> sizes;
+    for (const auto& found : iconsBySize(x, window)) sizes.push_back(found.first);
+    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128}));
 }
 
 }  // namespace
