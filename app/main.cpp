@@ -1,4 +1,7 @@
+#include <iterator>
+
 #include "FountainConstants.h"
+#include "FountainIcon.h"
 #include "ofAppRunner.h"
 #include "ofAppWindow.h"
 #include "ofWindowMode.h"
@@ -6,6 +9,7 @@
 
 int main() {
     ofSetProgramName("fountain");
+    ofSetProgramIcon(fountainIcon, static_cast<int>(std::size(fountainIcon)));
     ofAppWindow window;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new testApp());

@@ -1,17 +1,29 @@
 # `cmake --install build --prefix DIR` puts the program in DIR/bin, with its menu entry, icons,
-# manual page, copyright and changelog under DIR/share; `cpack -G DEB` in the build folder makes
+# software-centre metadata, manual page, copyright and changelog under DIR/share; `cpack -G DEB` in the build folder makes
 # the Debian package of all that, its dependencies read off the binary by dpkg-shlibdeps. The
 # Windows build makes its installer from the same install rules (scripts/build-windows.sh).
 include(GNUInstallDirs)
 set(FOUNTAIN_VERSION ${PROJECT_VERSION})
 install(TARGETS fountain RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The icon's drawing as Windows takes it (tools/make_icon.py draws it with the others).
+set(FOUNTAIN_ICON ${PROJECT_SOURCE_DIR}/packaging/icons/fountain.ico)
 if(WIN32)
+  # The program's icon and version as resources of fountain.exe (windres), which Explorer, the
+  # title bar and the task bar show.
+  enable_language(RC)
+  configure_file(packaging/fountain.rc.in fountain.rc @ONLY)
+  target_sources(fountain PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fountain.rc)
+  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/fountain.rc APPEND PROPERTY OBJECT_DEPENDS ${FOUNTAIN_ICON})
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
   # The installer's description for wixl, which takes the files `cmake --install` puts in
   # install/; the portable zip comes from `cpack -G ZIP`, of the same files.
   configure_file(packaging/fountain.wxs.in fountain.wxs @ONLY)
+  configure_file(${FOUNTAIN_ICON} fountain.ico COPYONLY)
 else()
-  install(FILES packaging/fountain.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The menu entry and the software centres' description of the program, both named by its
+  # AppStream id.
+  install(FILES packaging/org.example.fountain.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES packaging/org.example.fountain.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size 16 24 32 48 64 128 256)
     install(FILES packaging/icons/fountain-${size}.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME fountain.png)

@@ -22,6 +22,11 @@ void exitHandler() {
 
 void ofSetProgramName(const std::string& name) { ofKit().programName = name; }
 
+void ofSetProgramIcon(const ofIconImage* images, int count) {
+    ofKit().programIcon = images;
+    ofKit().programIconImages = count;
+}
+
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode) {
     ofKit().window = window;
     window->setupOpenGL(width, height, windowMode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class ofAppBaseWindow;
@@ -8,6 +9,20 @@ class ofBaseApp;
 // The program's name, for the window system and for the messages the kit prints (a missing
 // display, say). Set before the window is.
 void ofSetProgramName(const std::string& name);
+
+// One image of the program's icon: size × size pixels, rows from the top, each 0xAARRGGBB with
+// straight (not premultiplied) alpha.
+struct ofIconImage {
+    int size;
+    const uint32_t* pixels;
+};
+
+// The program's icon, one drawing at the sizes a desktop picks from. The program owns it (the
+// images are its static data, never copied); the kit only carries it to the window when it
+// creates it, where the window system reads it from the window (X11). Where the system takes
+// the icon from the executable instead (Windows' resources), it is not needed. Set before the
+// window is.
+void ofSetProgramIcon(const ofIconImage* images, int count);
 
 // Creates `window` at width × height in `windowMode` and makes it the kit's window.
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode);

@@ -9,6 +9,7 @@ class ofBaseApp;
 class ofAppBaseWindow;
 class ofLoopClock;
 class ofFrameRenderer;
+struct ofIconImage;
 
 // Drawing state that persists between calls.
 struct ofStyle {
@@ -22,6 +23,9 @@ struct ofKitState {
     ofLoopValues loop;
     // The program's name: the window system's name for it, and the start of its messages.
     std::string programName;
+    // The program's icon (ofSetProgramIcon): its images, the program's own, and how many.
+    const ofIconImage* programIcon = nullptr;
+    int programIconImages = 0;
     ofBaseApp* app = nullptr;           // the app the kit runs, from the run call on
     ofAppBaseWindow* window = nullptr;  // the one window, from ofSetupOpenGL on
     ofLoopClock* clock;                 // the system clock unless a test fakes it

@@ -29,19 +29,23 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES="g++ cmake make libx11-dev freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri"
-# What the tests and benchmarks need on top: an X server, three window managers and xprop to
-# see them ready, XTest to drive them, DAMAGE to watch them, GoogleTest, Google Benchmark,
-# valgrind, the C library's debug symbols, without which valgrind reports the dynamic loader's
-# own string reads as errors, and lintian and desktop-file-validate to judge the package.
-TEST_PACKAGES="xvfb x11-utils openbox fluxbox icewm lintian desktop-file-utils libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
+# What the tests and benchmarks need on top: an X server, the window managers of the desktops
+# they try (three light ones; GNOME's mutter, KDE's kwin and Xfce's xfwm4, with the session bus
+# those run on), xprop to see them ready and xrandr to split a screen into monitors, XTest to
+# drive them, DAMAGE to watch them, RandR to read the monitors, libpng to read the packaged
+# icons, GoogleTest, Google Benchmark, valgrind, the C library's debug symbols, without which
+# valgrind reports the dynamic loader's own string reads as errors, and lintian,
+# desktop-file-validate and appstreamcli to judge the package.
+TEST_PACKAGES="xvfb x11-utils x11-xserver-utils openbox fluxbox icewm mutter kwin-x11 xfwm4 dbus lintian desktop-file-utils appstream libx11-dev libxtst-dev libxdamage-dev libxrandr-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
 # What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
 # the binary.
 PACKAGE_PACKAGES="dpkg-dev file"
 # What the Windows build needs: the mingw-w64 cross-compiler, and apt's source download
 # (dpkg-dev unpacks it) for freeglut; GoogleTest's sources for the unit tests.
 WINDOWS_PACKAGES="mingw-w64 cmake make dpkg-dev googletest wixl"
-# What running the Windows build's tests needs: Wine (its 64-bit loader; no 32-bit part).
-WINE_PACKAGES="wine wine64"
+# What running the Windows build's tests needs: Wine (its 64-bit loader; no 32-bit part), and
+# icoutils and msitools to read the icon and version out of the program and the installer.
+WINE_PACKAGES="wine wine64 icoutils msitools"
 # What the web build needs: Debian's Emscripten (it brings Node.js, which serves the page too).
 WEB_PACKAGES="emscripten nodejs cmake make"
 # What running the web page's tests needs: Debian's Chromium and Firefox, driven by Node.js;

@@ -2,7 +2,9 @@
 # The Debian package as a user's apt and desktop would take it: check-package.sh BUILD_DIR.
 # It carries the program with the dependencies read off the binary (GLUT, GLEW, GLU, GL,
 # Xlib), not a hand-kept list; lintian finds no error or warning in it; its menu entry passes
-# desktop-file-validate and names an icon the package installs in the hicolor theme.
+# desktop-file-validate and names an icon the package installs in the hicolor theme; its
+# AppStream metadata, which software centres list it by, passes appstreamcli's validation and
+# is named, with the menu entry it launches, by the program's AppStream id.
 set -eu
 cd "$1"
 rm -rf fountain_*.deb package-contents
@@ -19,8 +21,17 @@ done
 # lintian warns that it runs as root, on stderr; its findings go to stdout.
 lintian --fail-on error,warning "$deb" 2>/dev/null
 dpkg-deb -x "$deb" package-contents
-desktop-file-validate package-contents/usr/share/applications/fountain.desktop
-icon=$(sed -n 's/^Icon=//p' package-contents/usr/share/applications/fountain.desktop)
+metainfo=$(ls package-contents/usr/share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null ||
+    appstreamcli validate --no-net --pedantic "$metainfo" >&2
+# The installed tree as a software centre reads it: the metadata, the entry and its icon.
+appstreamcli validate-tree --no-net package-contents >/dev/null
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+[ "$metainfo" = "package-contents/usr/share/metainfo/$id.metainfo.xml" ]
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+entry=package-contents/usr/share/applications/$id.desktop
+desktop-file-validate "$entry"
+icon=$(sed -n 's/^Icon=//p' "$entry")
 for size in 16 32 48 64 128 256; do
     test -s "package-contents/usr/share/icons/hicolor/${size}x$size/apps/$icon.png"
 done

@@ -3,8 +3,8 @@
 # prefix of its own:
 #   check-windows-installer.sh WINDOWS_BUILD_DIR XVFB_STATE_DIR E2E_TESTS WINE_LOADER
 # Installs silently, finds the program under Program Files, its Start-menu shortcut and its
-# entry among the installed programs; starts the installed program (window, overlay, Escape);
-# uninstalls silently and finds all three gone.
+# entry among the installed programs, both with the program's icon; starts the installed
+# program (window, overlay, Escape); uninstalls silently and finds all three gone.
 set -u
 build=$1
 state=$2
@@ -33,6 +33,17 @@ wineserver -w
 [ -f "$program" ] || fail "not installed: $program"
 [ "$(shortcuts)" -eq 1 ] || fail "no Start-menu shortcut"
 [ "$(registered)" -eq 1 ] || fail "not among the installed programs"
+# The program's icon beside it there and on its shortcut: Windows Installer keeps the
+# installer's icon for the product (its ProductIcon) and points the shortcut at that copy.
+icon=$("$loader" reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
+    tr -d '\r' | sed -n 's/^ *ProductIcon *REG_SZ *//p')
+if [ -z "$icon" ] || ! cmp -s "$("$loader" winepath -u "$icon" 2>/dev/null)" "$build/fountain.ico"; then
+    fail "not the program's icon among the installed programs: \"$icon\""
+fi
+link=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Fountain.lnk')
+if [ -z "$icon" ] || ! tr -d '\000' <"$link" | grep -aqF "$icon"; then
+    fail "the shortcut shows another icon than \"$icon\""
+fi
 
 # Three cases, and all three must run: a filter that matches nothing passes too.
 if ! cases=$("$e2e" --x-state="$state" --setenv=FOUNTAIN_LAUNCHER="$loader" \

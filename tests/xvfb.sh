@@ -1,20 +1,21 @@
 #!/bin/sh
-# Starts or stops an X server a test run shares: xvfb.sh start|stop STATE_DIR [MANAGER].
+# Starts or stops an X server a test run shares: xvfb.sh start|stop STATE_DIR [DESKTOP].
 # Start picks a free display number itself (-displayfd) and records it, with the server's pid,
-# in STATE_DIR so the tests can find it. With a MANAGER (openbox, fluxbox or icewm), that
-# window manager runs on it too, with its settings in STATE_DIR, and start returns once it has
-# announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
+# in STATE_DIR so the tests can find it. A DESKTOP puts a window manager on it, with its own
+# home, settings and session bus in STATE_DIR, and start returns once the manager has
+# announced itself on the screen (_NET_SUPPORTING_WM_CHECK) or has ended without doing so:
+#   openbox, fluxbox, icewm        the light managers
+#   mutter, kwin_x11, xfwm4        GNOME's, KDE's and Xfce's, each as its desktop runs it on X11
+#   openbox-two-monitors           openbox on a screen split into two monitors side by side
 set -eu
 action=$1
 state=$2
-manager=${3:-}
+desktop=${3:-}
 
-# Waits up to 10 s for FILE to be non-empty while process PID lives; prints LOG and fails if not.
+# Waits for FILE to be non-empty while process PID lives; prints LOG and fails if it ends first.
 wait_for() {
-    tries=0
     until [ -s "$1" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 200 ] || ! kill -0 "$2" 2>/dev/null; then
+        if ! kill -0 "$2" 2>/dev/null; then
             echo "$4 did not start:" >&2
             cat "$3" >&2
             exit 1
@@ -23,37 +24,111 @@ wait_for() {
     done
 }
 
+# Starts the manager named by "$@" in the background, its pid in STATE_DIR/wm-pid, and waits
+# until either it announces itself on the root window or it ends: both arrive as lines in one
+# pipe, the first from xprop watching the root window's property change, the second from the
+# shell that waits for the manager. No deadline: a slow start on a busy machine is only slow.
+start_manager() {
+    log=$state/$desktop.log
+    events=$state/manager-events
+    rm -f "$events"
+    mkfifo "$events"
+    # Held open for reading and writing, so that no writer blocks opening the pipe.
+    exec 5<>"$events"
+    # Every property of the root window, as it is and as it changes (a named one is watched only
+    # if its name existed before); line by line, which xprop would keep in its buffer.
+    stdbuf -oL xprop -root -spy </dev/null >&5 2>/dev/null 5>&- &
+    spy=$!
+    (
+        # shellcheck disable=SC2016
+        sh -c 'echo $$ >"$0"; exec "$@"' "$state/wm-pid" "$@" </dev/null >"$log" 2>&1 5>&-
+        echo ended
+    ) </dev/null >&5 2>/dev/null &
+    watcher=$!
+    announced=no
+    while read -r line <&5; do
+        case "$line" in
+        "_NET_SUPPORTING_WM_CHECK(WINDOW): window id"*) announced=yes; break ;;
+        ended) break ;;
+        esac
+    done
+    # The manager, once started, lives on without its watcher, as the light ones always did.
+    kill "$spy" "$watcher" 2>/dev/null || true
+    exec 5<&-
+    rm -f "$events"
+    if [ $announced = no ]; then
+        echo "$desktop did not start:" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+}
+
+# Starts a session bus for the desktop's manager, as a desktop session has one; its address
+# goes into the environment, its pid into STATE_DIR/bus-pid.
+start_session_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+        3>"$state/bus-address" 4>"$state/bus-pid" </dev/null >/dev/null 2>&1
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$state/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 case "$action" in
 start)
     mkdir -p "$state"
-    rm -f "$state/display" "$state/display.pending" "$state/pid" "$state/wm-pid"
-    # Big enough for 1920 x 1080 windows and a full-screen size unlike the 1280 x 720 window.
-    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset \
+    rm -f "$state/display" "$state/display.pending" "$state/pid" "$state/wm-pid" "$state/bus-pid"
+    # Big enough for 1920 x 1080 windows and a full-screen size unlike the 1280 x 720 window;
+    # two monitors of 1920 x 1200 side by side.
+    screen=2560x1600x24
+    [ "$desktop" = openbox-two-monitors ] && screen=3840x1200x24
+    # -noreset: the monitors (and anything else set on the server) stay when the last client
+    # leaves.
+    Xvfb -displayfd 3 -screen 0 $screen -nolisten tcp -noreset \
         3>"$state/display.pending" </dev/null >"$state/xvfb.log" 2>&1 &
     echo $! >"$state/pid"
     wait_for "$state/display.pending" "$(cat "$state/pid")" "$state/xvfb.log" Xvfb
     tr -d '\n' <"$state/display.pending" >"$state/display"
-    if [ -n "$manager" ]; then
+    if [ -n "$desktop" ]; then
         export DISPLAY=":$(cat "$state/display")"
-        # Its own home, so that its first-run settings never meet another run's.
-        mkdir -p "$state/home"
-        HOME="$state/home" "$manager" </dev/null >"$state/$manager.log" 2>&1 &
-        echo $! >"$state/wm-pid"
-        tries=0
-        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-            tries=$((tries + 1))
-            if [ $tries -gt 200 ] || ! kill -0 "$(cat "$state/wm-pid")" 2>/dev/null; then
-                echo "$manager did not start:" >&2
-                cat "$state/$manager.log" >&2
-                exit 1
-            fi
-            sleep 0.05
-        done
+        # Its own home and runtime folder, so that its first-run settings never meet another
+        # run's; no accessibility bus (GTK and Qt would look for one and say so).
+        mkdir -p "$state/home" "$state/runtime"
+        chmod 700 "$state/runtime"
+        export HOME="$state/home" XDG_RUNTIME_DIR="$state/runtime" NO_AT_BRIDGE=1
+        case "$desktop" in
+        openbox | fluxbox | icewm)
+            start_manager "$desktop"
+            ;;
+        openbox-two-monitors)
+            # RandR monitors, which managers and programs take as the screens they place on
+            # (the server's Xinerama answers with them too).
+            # The left one takes the server's one output, whose own monitor would span both.
+            xrandr --setmonitor left 1920/508x1200/318+0+0 screen
+            xrandr --setmonitor right 1920/508x1200/318+1920+0 none
+            start_manager openbox
+            ;;
+        mutter)
+            start_session_bus
+            # GNOME's manager as an X11 compositing manager, which GNOME on Xorg runs.
+            start_manager mutter --x11 --replace
+            ;;
+        kwin_x11)
+            start_session_bus
+            start_manager env QT_QPA_PLATFORM=xcb kwin_x11 --replace
+            ;;
+        xfwm4)
+            start_session_bus
+            start_manager xfwm4 --replace
+            ;;
+        *)
+            echo "xvfb.sh: no desktop called $desktop" >&2
+            exit 1
+            ;;
+        esac
     fi
-    echo "Xvfb on :$(cat "$state/display")${manager:+ with $manager}"
+    echo "Xvfb on :$(cat "$state/display")${desktop:+ with $desktop}"
     ;;
 stop)
-    for pid in wm-pid pid; do
+    for pid in wm-pid bus-pid pid; do
         if [ -f "$state/$pid" ]; then
             kill "$(cat "$state/$pid")" 2>/dev/null || true
             rm -f "$state/$pid"

@@ -2,11 +2,19 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "ofAppRunner.h"
 #include "ofGlutHost.h"
+#include "ofKitState.h"
 #include "ofPlatform.h"
 
 namespace {
@@ -62,6 +70,90 @@ bool rootSupports(Display* display, const char* hint) {
     return found;
 }
 
+// Runs `step` with the process's standard error caught, and returns what was written there as
+// one line (each line's end becomes "; "). Xlib prints some of its faults itself, the server's
+// reason for a refused connection among them; the program's own line about the fault takes
+// them in instead, so the user reads one line. Where nothing can catch the writes, `step`
+// runs as it is and nothing is returned.
+template <typename Step>
+std::string catchingStandardError(const Step& step) {
+    std::fflush(stderr);
+    const int caught = memfd_create("xlib-messages", MFD_CLOEXEC);
+    const int saved = caught < 0 ? -1 : dup(STDERR_FILENO);
+    if (saved < 0 || dup2(caught, STDERR_FILENO) < 0) {
+        if (saved >= 0) close(saved);
+        if (caught >= 0) close(caught);
+        step();
+        return {};
+    }
+    step();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text, line;
+    char buffer[512];
+    ssize_t count = 0;
+    for (off_t at = 0; (count = pread(caught, buffer, sizeof buffer, at)) > 0; at += count) {
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    close(caught);
+    std::string joined;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        line = text.substr(start, end - start);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) {
+            line.pop_back();
+        }
+        if (!line.empty()) joined += (joined.empty() ? "" : "; ") + line;
+        start = end + 1;
+    }
+    return joined;
+}
+
+// What the desktop knows the window by: its class, which a dock matches to the menu entry
+// (the program's name, and the same capitalised, by X's convention for a class); its process
+// and machine, by which it groups or ends it; the icon shown beside it. freeglut names the
+// process only when a window manager ran as it started, and the class never. The title stays
+// the empty one the window was created with.
+void describeWindow(Display* display, Window window) {
+    const ofKitState& kit = ofKit();
+    if (!kit.programName.empty()) {
+        std::string instance = kit.programName, className = kit.programName;
+        className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+        XClassHint hint{instance.data(), className.data()};
+        XSetClassHint(display, window, &hint);
+    }
+    char host[HOST_NAME_MAX + 1] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+        char* hosts[] = {host};
+        XTextProperty machine;
+        if (XStringListToTextProperty(hosts, 1, &machine)) {
+            XSetWMClientMachine(display, window, &machine);
+            XFree(machine.value);
+            // Xlib takes 32-bit items as longs.
+            const long pid = static_cast<long>(getpid());
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False),
+                            XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&pid), 1);
+        }
+    }
+    // Each image as its width, its height, then its pixels; all in one property.
+    std::vector<long> icon;
+    for (int i = 0; i < kit.programIconImages; ++i) {
+        const ofIconImage& image = kit.programIcon[i];
+        icon.push_back(image.size);
+        icon.push_back(image.size);
+        icon.insert(icon.end(), image.pixels, image.pixels + image.size * image.size);
+    }
+    if (!icon.empty()) {
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+                        static_cast<int>(icon.size()));
+    }
+}
+
 bool isChildOfRoot(Display* display, Window window) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
@@ -79,10 +171,12 @@ std::string ofOpenDisplay() {
         return "no X display: DISPLAY is not set; it must name a running X server (run the "
                "program from a desktop session, or under xvfb-run)";
     }
-    Display* display = XOpenDisplay(name);
+    Display* display = nullptr;
+    const std::string xlibSays = catchingStandardError([&] { display = XOpenDisplay(name); });
     if (display == nullptr) {
         return std::string("cannot open the X display \"") + name +
-               "\": DISPLAY must name a running X server that lets this user connect";
+               "\": " + (xlibSays.empty() ? "" : xlibSays + "; ") +
+               "DISPLAY must name a running X server that lets this user connect";
     }
     DisplayWatch& state = watch();
     state.display = display;
@@ -111,6 +205,7 @@ void ofWatchWindow() {
     hints->win_gravity = StaticGravity;
     XSetWMNormalHints(state.display, state.window, hints);
     XFree(hints);
+    describeWindow(state.display, state.window);
     XSync(state.display, False);
 }
 

@@ -17,8 +17,8 @@ std::string ofOpenDisplay();
 std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);
 
 // Starts watching the window the library has just created (the current GL drawable), and
-// tells the desktop that the positions the kit asks for are those of the drawable area, not
-// of a frame around it.
+// tells the desktop what it is (the program's class, process, machine and icon) and that the
+// positions the kit asks for are those of the drawable area, not of a frame around it.
 void ofWatchWindow();
 
 // Whether the watched window has been destroyed by someone else (another program, a session

@@ -145,6 +145,8 @@ protected:
 //                    window manager the test list starts
 //   X11DesktopTest   the same, for what only an X11 program meets (not under Wine)
 //   X11FountainTest  the Linux program's behaviour on the bare X server only
+//   TwoMonitorDesktopTest  the window on a desktop of two monitors side by side: only there
 class DesktopTest : public FountainTest {};
 class X11DesktopTest : public FountainTest {};
 class X11FountainTest : public FountainTest {};
+class TwoMonitorDesktopTest : public FountainTest {};

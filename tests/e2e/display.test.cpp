@@ -1,5 +1,6 @@
 // The real program on X servers of its own: started as a fresh server's only client, losing
-// its server while it runs, and on servers that offer no OpenGL it can use.
+// its server while it runs, on servers that offer no OpenGL it can use, and on one that
+// refuses the user.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +60,24 @@ bool sawClientLeave(const std::string& auditTrail, pid_t pid) {
     return false;
 }
 
+// Writes an authority file of one MIT-MAGIC-COOKIE-1 entry with a fresh cookie: given to a
+// server with -auth, the server lets in only the clients that present that cookie.
+void writeAuthority(const std::string& path) {
+    std::random_device random;
+    std::string cookie;
+    for (int i = 0; i < 16; ++i) cookie += static_cast<char>(random() & 0xFF);
+    std::ofstream out(path, std::ios::binary);
+    const auto field = [&](const std::string& bytes) {
+        out.put(static_cast<char>(bytes.size() >> 8)).put(static_cast<char>(bytes.size() & 0xFF));
+        out << bytes;
+    };
+    out.put('\x01').put('\x00');  // family: local (256), big-endian
+    field("localhost");
+    field("0");
+    field("MIT-MAGIC-COOKIE-1");
+    field(cookie);
+}
+
 bool isOneLine(const std::string& text) {
     return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
 }
@@ -75,8 +95,8 @@ TEST(FountainOnItsOwnServerTest, StartsEveryTimeAsAFreshServersOnlyClient) {
         FountainProcess fountain(on(server.display()));
         // Stay off the server until the program is connected for good: a second client would
         // hold off the very reset the start must survive.
-        ASSERT_TRUE(
-            waitUntil([&] { return !fountain.isRunning() || hasLoadedItsGLDriver(fountain.pid()); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return !fountain.isRunning() || hasLoadedItsGLDriver(fountain.pid()); }));
         ASSERT_TRUE(fountain.isRunning()) << "it ended: " << fountain.errors();
         XSession x(server.display());
         EXPECT_TRUE(waitUntil([&] { return !x.topLevelWindows().empty(); },
@@ -130,6 +150,31 @@ TEST(FountainOnItsOwnServerTest, NoUsableOpenGLEndsItWithOneLineSayingSo) {
         EXPECT_EQ(errors.rfind(says, 0), 0u) << errors;
         EXPECT_TRUE(isOneLine(errors)) << errors;
     }
+}
+
+TEST(FountainOnItsOwnServerTest, AServerThatRefusesTheUserEndsItWithOneLineSayingSo) {
+    // The server wants a cookie; the user's authority file has none. Xlib prints the server's
+    // reason itself: it belongs in the program's one line, not on a line of its own.
+    const std::string base = testing::TempDir() + "fountain-refusing-" + std::to_string(getpid());
+    writeAuthority(base + ".server");
+    std::ofstream(base + ".user").close();
+    {
+        XvfbServer server("1280x800x24", {"-auth", base + ".server"});
+        FountainProcess fountain(on(server.display(), {"XAUTHORITY=" + base + ".user"}));
+        const std::optional<int> status = fountain.waitForExit();
+        ASSERT_TRUE(status) << "still running";
+        EXPECT_EQ(*status, 1);
+        EXPECT_EQ(fountain.output(), "");
+        const std::string errors = fountain.errors();
+        const std::string says = "fountain: cannot open the X display \"" + server.display() + "\"";
+        EXPECT_EQ(errors.rfind(says, 0), 0u) << errors;
+        EXPECT_NE(errors.find("Authorization required, but no authorization protocol specified"),
+                  std::string::npos)
+            << errors;
+        EXPECT_TRUE(isOneLine(errors)) << errors;
+    }
+    std::remove((base + ".server").c_str());
+    std::remove((base + ".user").c_str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <fstream>
@@ -38,24 +39,39 @@ int XSession::screenHeight() const { return DisplayHeight(display_, DefaultScree
 
 namespace {
 
-// The windows a window manager lists as its clients (_NET_CLIENT_LIST), or nothing when no
-// window manager runs: its frames and its own windows are not the program's.
-std::optional<std::vector<Window>> managedClients(Display* display) {
-    Atom type = 0;
+// The whole of a window's property of `type` and `format`, or nothing when it has none so.
+// Xlib hands 32-bit items over as longs.
+template <typename Item>
+std::optional<std::vector<Item>> property(Display* display, Window window, const char* name,
+                                          Atom wanted, int wantedFormat) {
+    Atom type = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
-    if (XGetWindowProperty(display, DefaultRootWindow(display), clientList, 0, 1024, False,
-                           XA_WINDOW, &type, &format, &count, &remaining, &data) != Success ||
-        type != XA_WINDOW) {
-        if (data != nullptr) XFree(data);
-        return std::nullopt;
+    const Atom atom = XInternAtom(display, name, False);
+    const bool found = XGetWindowProperty(display, window, atom, 0, 1L << 24, False, wanted, &type,
+                                          &format, &count, &remaining, &data) == Success &&
+                       type == wanted && format == wantedFormat;
+    std::optional<std::vector<Item>> items;
+    if (found) {
+        items.emplace(reinterpret_cast<Item*>(data), reinterpret_cast<Item*>(data) + count);
     }
-    std::vector<Window> clients(reinterpret_cast<Window*>(data),
-                                reinterpret_cast<Window*>(data) + count);
-    XFree(data);
-    return clients;
+    if (data != nullptr) XFree(data);
+    return items;
+}
+
+// The windows a window manager lists as its clients (_NET_CLIENT_LIST), or nothing when no
+// window manager runs: its frames and its own windows are not the program's. A manager
+// announces itself on the root window (_NET_SUPPORTING_WM_CHECK); some take the list away
+// while they have no clients.
+std::optional<std::vector<Window>> managedClients(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const auto manager =
+        property<unsigned long>(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32);
+    if (!manager || manager->empty()) return std::nullopt;
+    const auto clients = property<unsigned long>(display, root, "_NET_CLIENT_LIST", XA_WINDOW, 32);
+    if (!clients) return std::vector<Window>{};
+    return std::vector<Window>(clients->begin(), clients->end());
 }
 
 }  // namespace
@@ -104,6 +120,60 @@ std::string XSession::title(XWindow window) {
         XFree(name);
     }
     return result;
+}
+
+std::vector<XSession::Geometry> XSession::monitors() {
+    std::vector<Geometry> found;
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display_, DefaultRootWindow(display_), True, &count);
+    for (int i = 0; i < count; ++i) {
+        found.push_back({monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height});
+    }
+    if (monitors != nullptr) XRRFreeMonitors(monitors);
+    return found;
+}
+
+std::optional<XSession::WindowClass> XSession::windowClass(XWindow window) {
+    XClassHint hint{};
+    if (!XGetClassHint(display_, window, &hint)) return std::nullopt;
+    WindowClass result{hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : ""};
+    if (hint.res_name != nullptr) XFree(hint.res_name);
+    if (hint.res_class != nullptr) XFree(hint.res_class);
+    return result;
+}
+
+std::optional<unsigned long> XSession::cardinal(XWindow window, const char* name) {
+    const auto values = property<unsigned long>(display_, window, name, XA_CARDINAL, 32);
+    if (!values || values->empty()) return std::nullopt;
+    return values->front();
+}
+
+std::optional<std::string> XSession::text(XWindow window, const char* name) {
+    const auto characters = property<char>(display_, window, name, XA_STRING, 8);
+    if (!characters) return std::nullopt;
+    return std::string(characters->begin(), characters->end());
+}
+
+std::vector<XSession::Icon> XSession::icons(XWindow window) {
+    std::vector<Icon> found;
+    const auto values = property<unsigned long>(display_, window, "_NET_WM_ICON", XA_CARDINAL, 32);
+    if (!values) return found;
+    // Width, height, then that many pixels, again and again.
+    size_t at = 0;
+    while (values->size() - at >= 2) {
+        Icon icon;
+        icon.width = static_cast<int>((*values)[at]);
+        icon.height = static_cast<int>((*values)[at + 1]);
+        at += 2;
+        const size_t pixels = static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height);
+        if (values->size() - at < pixels) break;
+        for (size_t i = 0; i < pixels; ++i) {
+            icon.pixels.push_back(static_cast<uint32_t>((*values)[at + i]));
+        }
+        at += pixels;
+        found.push_back(std::move(icon));
+    }
+    return found;
 }
 
 void XSession::tapKey(XWindow window, unsigned long keysym) {
@@ -215,6 +285,10 @@ bool waitUntil(const std::function<bool()>& condition, const std::function<bool(
 std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry) {
     return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+"
                << geometry.y;
+}
+
+std::ostream& operator<<(std::ostream& out, const XSession::WindowClass& windowClass) {
+    return out << "\"" << windowClass.instance << "\", \"" << windowClass.className << "\"";
 }
 
 void writePpm(const XSession::Image& image, const std::string& path) {

@@ -44,6 +44,27 @@ public:
     };
     Geometry geometry(XWindow window);  // position of the drawable area on the root window
     std::string title(XWindow window);  // WM_NAME, empty when unset
+    // The monitors the server reports (RandR), as rectangles of the root window.
+    std::vector<Geometry> monitors();
+
+    // What a window tells the desktop about itself.
+    struct WindowClass {  // WM_CLASS
+        std::string instance, className;
+        bool operator==(const WindowClass& other) const {
+            return instance == other.instance && className == other.className;
+        }
+    };
+    std::optional<WindowClass> windowClass(XWindow window);
+    // A 32-bit CARDINAL property's first value (_NET_WM_PID), when the window has one.
+    std::optional<unsigned long> cardinal(XWindow window, const char* property);
+    // A STRING property's text (WM_CLIENT_MACHINE), when the window has one.
+    std::optional<std::string> text(XWindow window, const char* property);
+    // The images of _NET_WM_ICON, in the order the window gives them; pixels 0xAARRGGBB.
+    struct Icon {
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Icon> icons(XWindow window);
 
     // Key down and up for a keysym, sent as hardware events (XTest) with the pointer over
     // `window` so it has the keyboard.
@@ -90,6 +111,7 @@ bool waitUntil(const std::function<bool()>& condition,
                const std::function<bool()>& hasFailed = nullptr);
 
 std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry);
+std::ostream& operator<<(std::ostream& out, const XSession::WindowClass& windowClass);
 
 // Writes an image as a binary PPM (for looking at a failure, or the README's screenshot).
 void writePpm(const XSession::Image& image, const std::string& path);
