@@ -90,7 +90,7 @@ std::string catchingStandardError(const Step& step) {
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);
-    std::string text, line;
+    std::string text;
     char buffer[512];
     ssize_t count = 0;
     for (off_t at = 0; (count = pread(caught, buffer, sizeof buffer, at)) > 0; at += count) {
@@ -102,7 +102,7 @@ std::string catchingStandardError(const Step& step) {
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        line = text.substr(start, end - start);
+        std::string line = text.substr(start, end - start);
         while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) {
             line.pop_back();
         }
