@@ -175,7 +175,8 @@ protected:
 TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {
     // Twenty frames under memcheck; slow, but every frame counts up.
     stall = std::chrono::seconds(120);
-    EXPECT_TRUE(waitWhileDrawing([&] { return particleCount(readOverlay().second).value_or(0) >= 60; }));
+    EXPECT_TRUE(
+        waitWhileDrawing([&] { return particleCount(readOverlay().second).value_or(0) >= 60; }));
     x.tapKey(window, XK_F);
     EXPECT_TRUE(isFullScreen());
     x.tapKey(window, XK_F);
