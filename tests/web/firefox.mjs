@@ -32,6 +32,11 @@ const kPreferences = {
   'devtools.console.stdout.content': true,
   'devtools.console.stdout.chrome': false,  // Firefox's own code's, not the page's
   'messaging-system.log': 'off',  // its experiments' loader, which writes there regardless
+  // Firefox's built-in fixes for other sites: on start some versions (140) log each one they
+  // register as a console message of their own, which would read as the page's.
+  'extensions.webcompat.perform_injections': false,
+  'extensions.webcompat.perform_ua_overrides': false,
+  'extensions.webcompat.enable_shims': false,
   'browser.dom.window.dump.enabled': true,
 };
 
