@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -54,10 +55,8 @@ TEST_F(X11DesktopTest, NamesItsProcessAndMachine) {
     EXPECT_EQ(x.text(window, "WM_CLIENT_MACHINE"), std::optional<std::string>(host));
 }
 
-// The window's icon images, by size, once it has any.
+// The window's icon images, by size.
 std::map<int, XSession::Icon> iconsBySize(XSession& x, XWindow window) {
-    EXPECT_TRUE(waitUntil([&] { return !x.icons(window).empty(); }))
-        << "the window has no _NET_WM_ICON";
     std::map<int, XSession::Icon> bySize;
     for (XSession::Icon& icon : x.icons(window)) {
         EXPECT_EQ(icon.width, icon.height);
@@ -67,25 +66,49 @@ std::map<int, XSession::Icon> iconsBySize(XSession& x, XWindow window) {
     return bySize;
 }
 
+// A window manager may show a stand-in of its own until the program sets its images: openbox
+// writes its default 48-pixel icon into a window that has none. So the tests wait, while the
+// program draws, for the images they expect, and then judge what the window shows.
+
 TEST_F(DesktopTest, ShowsTheIconItsPackageInstalls) {
     // Every image the window shows is the packaged icon of that size, pixel for pixel: the
     // Linux program's own images, or those Wine makes of the Windows program's icon resource.
-    for (const auto& [size, icon] : iconsBySize(x, window)) {
+    std::map<int, PngFile> packaged;
+    const auto packagedIcon = [&](int size) -> const PngFile& {
+        if (!packaged.count(size)) {
+            packaged[size] = readPng(std::string(FOUNTAIN_ICON_FOLDER) + "/fountain-" +
+                                     std::to_string(size) + ".png");
+        }
+        return packaged[size];
+    };
+    waitWhileDrawing([&] {
+        const auto icons = iconsBySize(x, window);
+        return !icons.empty() && std::all_of(icons.begin(), icons.end(), [&](const auto& found) {
+            return found.second.pixels == packagedIcon(found.first).pixels;
+        });
+    });
+    const auto icons = iconsBySize(x, window);
+    EXPECT_FALSE(icons.empty()) << "the window has no _NET_WM_ICON";
+    for (const auto& [size, icon] : icons) {
         SCOPED_TRACE(testing::Message() << size << " x " << size);
-        const PngFile packaged = readPng(std::string(FOUNTAIN_ICON_FOLDER) + "/fountain-" +
-                                         std::to_string(size) + ".png");
-        ASSERT_EQ(icon.pixels.size(), packaged.pixels.size());
+        const PngFile& expected = packagedIcon(size);
+        ASSERT_EQ(icon.pixels.size(), expected.pixels.size());
         for (size_t i = 0; i < icon.pixels.size(); ++i) {
-            ASSERT_EQ(icon.pixels[i], packaged.pixels[i])
+            ASSERT_EQ(icon.pixels[i], expected.pixels[i])
                 << std::hex << "pixel (" << i % size << ", " << i / size << ")";
         }
     }
 }
 
 TEST_F(X11DesktopTest, CarriesItsIconAtTheSizesDocksAskFor) {
-    std::vector<int> sizes;
-    for (const auto& found : iconsBySize(x, window)) sizes.push_back(found.first);
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 64, 128}));
+    const std::vector<int> expected{16, 32, 48, 64, 128};
+    const auto sizes = [&] {
+        std::vector<int> found;
+        for (const auto& image : iconsBySize(x, window)) found.push_back(image.first);
+        return found;
+    };
+    waitWhileDrawing([&] { return sizes() == expected; });
+    EXPECT_EQ(sizes(), expected);
 }
 
 }  // namespace
