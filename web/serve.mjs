@@ -34,7 +34,13 @@ export async function servePage(folder, port = 0) {
   await new Promise((done) => server.listen(port, '127.0.0.1', done));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // A browser opens connections ahead of the requests it may make, and a connection that
+    // never carried a request is not idle to the server: it would hold the close until the
+    // server's header timeout, a minute or more. Whoever closes the server is done with it.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
