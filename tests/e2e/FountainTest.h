@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,68 @@ inline std::optional<int> particleCount(const std::string& line) {
     }
     return std::stoi(line.substr(label.size()));
 }
+
+// Whether a program is getting on while a test waits for it. It has given up once it has drawn
+// `frameBudget` more repaints, or has stopped drawing: no repaint for `stall`. A program whose
+// frames cost it seconds of work (under memcheck, say) can also be slowed past any clock by a
+// busy machine; when `workIsProgress`, its processor time counts as getting on too, and it has
+// stopped once it spent `stall` of that without a repaint, or `stall` went by in which it
+// neither drew nor ran. Processor time is what a busy machine rations, so such a program is not
+// taken for one that has stopped. A program that merely ticks over without drawing (its window
+// gone) uses a little of it all the while: for any other program only a repaint counts.
+class DrawingProgress {
+public:
+    DrawingProgress(FrameWatch& frames, FountainProcess& program, int frameBudget,
+                    std::chrono::seconds stall, bool workIsProgress)
+        : frames_(frames),
+          program_(program),
+          frameBudget_(frameBudget),
+          stall_(stall),
+          workIsProgress_(workIsProgress),
+          firstFrame_(frames.frames()),
+          lastFrame_(firstFrame_),
+          lastUsed_(program.cpuTime()),
+          usedAtLastFrame_(lastUsed_) {}
+
+    bool hasGivenUp() {
+        const auto now = std::chrono::steady_clock::now();
+        const int frame = frames_.frames();
+        const std::chrono::milliseconds used = program_.cpuTime();
+        const bool drew = frame != lastFrame_;
+        if (drew) usedAtLastFrame_ = used;
+        if (drew || (workIsProgress_ && used != lastUsed_)) lastActiveAt_ = now;
+        lastFrame_ = frame;
+        lastUsed_ = used;
+        std::ostringstream why;
+        if (frame - firstFrame_ >= frameBudget_) {
+            why << "it drew " << frame - firstFrame_ << " repaints, and the wait was over";
+        } else if (workIsProgress_ && used - usedAtLastFrame_ >= stall_) {
+            why << "it used " << std::chrono::duration<double>(used - usedAtLastFrame_).count()
+                << " s of processor time without drawing";
+        } else if (now - lastActiveAt_ >= stall_) {
+            why << "it " << (workIsProgress_ ? "neither drew nor ran" : "drew nothing") << " for "
+                << stall_.count() << " s";
+        }
+        reason_ = why.str();
+        return !reason_.empty();
+    }
+
+    // Why it gave up, for the failure message.
+    const std::string& reason() const { return reason_; }
+
+private:
+    FrameWatch& frames_;
+    FountainProcess& program_;
+    const int frameBudget_;
+    const std::chrono::seconds stall_;
+    const bool workIsProgress_;
+    const int firstFrame_;
+    int lastFrame_;
+    std::chrono::milliseconds lastUsed_;
+    std::chrono::milliseconds usedAtLastFrame_;
+    std::chrono::steady_clock::time_point lastActiveAt_ = std::chrono::steady_clock::now();
+    std::string reason_;
+};
 
 class FountainTest : public testing::Test {
 protected:
@@ -75,38 +138,33 @@ protected:
         waitUntil([&] { return programWindows().empty(); });
     }
 
-    // Waits for `condition` while the program draws: fails when the program ends, stops
-    // drawing for `stall`, or draws `frameBudget` repaints without the condition coming true.
-    // The budget is in the program's own frames, so a slow machine gives it longer; it is
-    // generous, since a window manager's part in a change runs beside the program's frames.
+    // Waits for `condition` while the program draws: fails, saying why, when the program ends,
+    // stops drawing, or draws `frameBudget` repaints without the condition coming true (see
+    // DrawingProgress). The budget is in the program's own frames, so a slow machine gives it
+    // longer; it is generous, since a window manager's part in a change runs beside the
+    // program's frames.
     static constexpr int kFramesForAChange = 300;
-    bool waitWhileDrawing(const std::function<bool()>& condition,
-                          int frameBudget = kFramesForAChange) {
-        const std::function<bool()> hasGivenUp = givesUpAfter(frameBudget);
-        return waitUntil(condition, [&] { return !fountain->isRunning() || hasGivenUp(); });
+    testing::AssertionResult waitWhileDrawing(const std::function<bool()>& condition,
+                                              int frameBudget = kFramesForAChange) {
+        DrawingProgress progress = givesUpAfter(frameBudget);
+        if (waitUntil(
+                condition, [&] { return !fountain->isRunning() || progress.hasGivenUp(); },
+                std::nullopt)) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << (fountain->isRunning() ? progress.reason() : "the program ended");
     }
 
-    // A test that gives up once the program has drawn `frameBudget` more repaints, or has
-    // drawn none for `stall`.
-    std::function<bool()> givesUpAfter(int frameBudget) {
-        const int first = frames->frames();
-        return [this, frameBudget, first, last = first,
-                lastFrameAt = std::chrono::steady_clock::now()]() mutable {
-            const int now = frames->frames();
-            if (now != last) {
-                last = now;
-                lastFrameAt = std::chrono::steady_clock::now();
-            }
-            return now - first >= frameBudget ||
-                   std::chrono::steady_clock::now() - lastFrameAt > stall;
-        };
+    DrawingProgress givesUpAfter(int frameBudget) {
+        return DrawingProgress(*frames, *fountain, frameBudget, stall, workIsProgress);
     }
 
     // Lets the program draw `count` more repaints (at least half as many frames): long
     // enough for anything a key or a resize set off in it to have been carried out, so that
     // "nothing changed" is judged after the program had every chance to change it.
     static constexpr int kFramesToSettle = 30;
-    bool waitForFrames(int count = kFramesToSettle) {
+    testing::AssertionResult waitForFrames(int count = kFramesToSettle) {
         const int until = frames->frames() + count;
         return waitWhileDrawing([&] { return frames->frames() >= until; }, count + 1);
     }
@@ -117,25 +175,38 @@ protected:
     // does a program that lives on without drawing (its window gone) for `stall`.
     static constexpr int kFramesToQuit = 150;
     void expectQuietExitWithStatusZero() {
-        EXPECT_EQ(fountain->waitForExit(givesUpAfter(kFramesToQuit)), std::optional<int>(0))
-            << (fountain->isRunning() ? "it lives on" : "it ended");
+        EXPECT_EQ(waitForExit(), std::optional<int>(0));
         EXPECT_EQ(fountain->output(), "");
         EXPECT_EQ(fountain->errors(), "");
     }
 
-    bool hasGeometry(const XSession::Geometry& expected) {
+    // The program's exit status once it has ended by itself, or nothing (saying why) once it
+    // has shown it will not: it drew kFramesToQuit more frames, or stopped getting on.
+    std::optional<int> waitForExit() {
+        DrawingProgress progress = givesUpAfter(kFramesToQuit);
+        const std::optional<int> status =
+            fountain->waitForExit([&] { return progress.hasGivenUp(); }, std::nullopt);
+        if (!status) ADD_FAILURE() << "it lives on: " << progress.reason();
+        return status;
+    }
+
+    testing::AssertionResult hasGeometry(const XSession::Geometry& expected) {
         return waitWhileDrawing([&] { return x.geometry(window) == expected; });
     }
 
     // Full screen: the drawable area covers the whole screen from its top-left corner.
-    bool isFullScreen() { return hasGeometry({0, 0, x.screenWidth(), x.screenHeight()}); }
+    testing::AssertionResult isFullScreen() {
+        return hasGeometry({0, 0, x.screenWidth(), x.screenHeight()});
+    }
 
     XSession x;
     std::optional<FountainProcess> fountain;
     XWindow window = 0;
     std::optional<FrameWatch> frames;  // the program's window's repaints
-    // How long the program may go without drawing before a wait takes it for stuck.
+    // How long the program may go without drawing before a wait takes it for stuck, and whether
+    // its work counts as getting on (see DrawingProgress).
     std::chrono::seconds stall{20};
+    bool workIsProgress = false;
 };
 
 // The suites say which runs a case belongs to; the test list picks runs by suite, never by case.

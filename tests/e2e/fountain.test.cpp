@@ -117,7 +117,7 @@ TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
         rate = readText(shot, kOverlayColor, 10, 20);
         count = readText(shot, kOverlayColor, 10, 30);
     };
-    const bool levelled = waitWhileDrawing(
+    const testing::AssertionResult levelled = waitWhileDrawing(
         [&] {
             read();
             return particleCount(count).value_or(0) >= kLevelled;

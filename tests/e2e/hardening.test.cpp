@@ -73,7 +73,7 @@ TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
         x.resize(window, step.width, step.height);
         std::string first, second;
         int lowestInkedRow = -1;
-        const bool shown = waitWhileDrawing([&] {
+        const testing::AssertionResult shown = waitWhileDrawing([&] {
             const XSession::Image shot = x.capture(window);
             if (shot.width != step.width || shot.height != step.height) return false;
             first = readText(shot, kOverlayColor, 10, 20);
@@ -173,8 +173,10 @@ protected:
 };
 
 TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {
-    // Twenty frames under memcheck; slow, but every frame counts up.
+    // Twenty frames under memcheck; slow, but every frame counts up. Its first frame alone
+    // takes it seconds of work, which a busy machine stretches as it likes.
     stall = std::chrono::seconds(120);
+    workIsProgress = true;
     EXPECT_TRUE(
         waitWhileDrawing([&] { return particleCount(readOverlay().second).value_or(0) >= 60; }));
     x.tapKey(window, XK_F);
@@ -182,7 +184,7 @@ TEST_F(FountainUnderValgrindTest, ReportsNoMemoryErrors) {
     x.tapKey(window, XK_F);
     EXPECT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     x.tapKey(window, XK_Escape);
-    const std::optional<int> status = fountain->waitForExit();
+    const std::optional<int> status = waitForExit();
     std::stringstream log;
     log << std::ifstream(logPath).rdbuf();
     EXPECT_EQ(status, std::optional<int>(0)) << log.str();

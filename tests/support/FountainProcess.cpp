@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -73,13 +75,31 @@ bool FountainProcess::isRunning() {
     return true;
 }
 
-std::optional<int> FountainProcess::waitForExit(const std::function<bool()>& hasFailed) {
+std::chrono::milliseconds FountainProcess::cpuTime() const {
+    std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The command name in brackets may hold spaces and brackets; the fields after its last
+    // bracket are plain numbers, user and system time (in clock ticks) the 12th and 13th.
+    const std::string::size_type nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return {};
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 1; field <= 11; ++field) fields >> skipped;
+    long long userTicks = 0, systemTicks = 0;
+    if (!(fields >> userTicks >> systemTicks)) return {};
+    return std::chrono::milliseconds((userTicks + systemTicks) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+std::optional<int> FountainProcess::waitForExit(
+    const std::function<bool()>& hasFailed,
+    std::optional<std::chrono::steady_clock::duration> guard) {
     const bool hasEnded = waitUntil(
         [&] {
             drainPipes();
             return !isRunning();
         },
-        hasFailed);
+        hasFailed, guard);
     if (!hasEnded) return std::nullopt;
     return status_;
 }

@@ -2,10 +2,13 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Waiting.h"
 
 // The command that starts the program under test: the fountain built beside the tests, or
 // the one FOUNTAIN_PROGRAM names, started through FOUNTAIN_LAUNCHER when that is set (the
@@ -28,9 +31,14 @@ public:
 
     pid_t pid() const { return pid_; }
     bool isRunning();
+    // The processor time the program has used so far, in all its threads: how far it got,
+    // whatever share of a busy machine it was given. Zero once it has ended.
+    std::chrono::milliseconds cpuTime() const;
     // The exit status once the program has ended by itself; -1 for a signal. Nothing when
-    // `hasFailed` says it never will (it went on drawing, say) or the hang guard passed.
-    std::optional<int> waitForExit(const std::function<bool()>& hasFailed = nullptr);
+    // `hasFailed` says it never will (it went on drawing, say) or `guard` passed.
+    std::optional<int> waitForExit(
+        const std::function<bool()>& hasFailed = nullptr,
+        std::optional<std::chrono::steady_clock::duration> guard = kHangGuard);
     // What the program printed so far (complete once it has exited).
     std::string output();
     std::string errors();

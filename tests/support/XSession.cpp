@@ -273,15 +273,6 @@ XSession::Image XSession::capture(XWindow window) {
 
 void XSession::sync() { XSync(display_, False); }
 
-bool waitUntil(const std::function<bool()>& condition, const std::function<bool()>& hasFailed) {
-    const auto guard = std::chrono::steady_clock::now() + kHangGuard;
-    while (!condition()) {
-        if ((hasFailed && hasFailed()) || std::chrono::steady_clock::now() >= guard) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry) {
     return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+"
                << geometry.y;

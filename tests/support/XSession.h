@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Waiting.h"
+
 struct _XDisplay;  // Xlib's Display, kept out of this header: its macros clash with GoogleTest
 using XWindow = unsigned long;  // an X window id
 
@@ -99,16 +101,6 @@ private:
 
     _XDisplay* display_;
 };
-
-// The last resort of every wait: a test that has waited this long for anything is hung. Waits
-// end on the event itself, or on proof that it will never come (the program ended, or stopped
-// drawing); this guard only keeps a hung test from holding the run for ever.
-constexpr std::chrono::minutes kHangGuard{3};
-
-// Polls `condition` until it holds (true), or `hasFailed` holds or the hang guard passes
-// (false).
-bool waitUntil(const std::function<bool()>& condition,
-               const std::function<bool()>& hasFailed = nullptr);
 
 std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry);
 std::ostream& operator<<(std::ostream& out, const XSession::WindowClass& windowClass);
