@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FountainTest.h"
 #include "GlyphText.h"
@@ -135,14 +136,16 @@ TEST_F(FountainTest, OverlayShowsTheRateAndALevelledCount) {
 
     // Once levelled it stays in its band, for two seconds' worth of frames.
     const int until = frames->frames() + 60;
-    while (frames->frames() < until) {
-        ASSERT_TRUE(fountain->isRunning());
-        read();
-        const std::optional<int> particles = particleCount(count);
-        ASSERT_TRUE(particles) << count;
-        EXPECT_GT(*particles, 400);
-        EXPECT_LT(*particles, 620);
-    }
+    std::vector<std::string> outOfBand;
+    EXPECT_TRUE(waitWhileDrawing(
+        [&] {
+            read();
+            const std::optional<int> particles = particleCount(count);
+            if (!particles || *particles <= 400 || *particles >= 620) outOfBand.push_back(count);
+            return frames->frames() >= until;
+        },
+        61));
+    EXPECT_THAT(outOfBand, testing::IsEmpty());
 }
 
 }  // namespace

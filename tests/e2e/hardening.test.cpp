@@ -104,9 +104,12 @@ TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
         << readOverlay().second;
     // And it stays there, frame after frame.
     const int until = frames->frames() + kFramesToSettle;
-    while (frames->frames() < until && fountain->isRunning()) {
-        EXPECT_EQ(readOverlay().second, "Particles: 3");
-    }
+    EXPECT_TRUE(waitWhileDrawing(
+        [&] {
+            EXPECT_EQ(readOverlay().second, "Particles: 3");
+            return frames->frames() >= until;
+        },
+        kFramesToSettle + 1));
 }
 
 // A display name no X server on this machine answers to: other test runs start servers of
