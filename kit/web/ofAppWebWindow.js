@@ -56,6 +56,15 @@ mergeInto(LibraryManager.library, {
         _ofWebOnFullscreenChange(isFullscreen, canvas.clientWidth, canvas.clientHeight);
       });
     });
+    // A browser may announce full screen before its window has grown to the screen (Firefox
+    // under a window manager does, on a busy machine): the canvas follows the screen's size
+    // for as long as it stays full screen.
+    window.addEventListener('resize', function() {
+      if (document.fullscreenElement !== canvas) return;
+      ofWebPage.call(function() {
+        _ofWebOnFullscreenChange(1, canvas.clientWidth, canvas.clientHeight);
+      });
+    });
 
     function onAnimationFrame(time) {
       if (ofWebPage.call(function() { return _ofWebOnAnimationFrame(time); })) {

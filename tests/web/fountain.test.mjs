@@ -318,10 +318,15 @@ describe('the fountain page', () => {
       document.addEventListener('fullscreenchange', () => { window.hasSwitched = true; }, { once: true });
     })()`);
     const hasSwitched = () => waitForFrameCondition(page, 'window.hasSwitched', kFramesForASwitch);
+    // A browser may announce full screen before its window has grown to the screen: the
+    // canvas must get there, within the frames a switch may take.
+    const reachesScreenSize = () => waitForFrameCondition(page,
+      `canvas.width === ${screen[0]} && canvas.height === ${screen[1]}`, kFramesForASwitch);
 
     await switched();
     await page.press('f', { code: 'KeyF', keyCode: 70 });
     await hasSwitched();
+    await reachesScreenSize();
     assert.deepEqual(await size(), [true, ...screen]);
     // Asked for while the key's event was being handled, when a browser grants it for sure.
     assert.deepEqual(await page.evaluate('fountainProbe.fullscreenRequests'), ['keydown']);
@@ -350,6 +355,7 @@ describe('the fountain page', () => {
     await switched();
     await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
     await hasSwitched();
+    await reachesScreenSize();
     assert.deepEqual(await size(), [true, ...screen]);
   });
 
