@@ -50,20 +50,18 @@ mergeInto(LibraryManager.library, {
     // Every button belongs to the program, as in its desktop window.
     canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
 
-    document.addEventListener('fullscreenchange', function() {
+    function onFullscreenChange() {
       var isFullscreen = document.fullscreenElement === canvas;
       ofWebPage.call(function() {
         _ofWebOnFullscreenChange(isFullscreen, canvas.clientWidth, canvas.clientHeight);
       });
-    });
+    }
+    document.addEventListener('fullscreenchange', onFullscreenChange);
     // A browser may announce full screen before its window has grown to the screen (Firefox
     // under a window manager does, on a busy machine): the canvas follows the screen's size
     // for as long as it stays full screen.
     window.addEventListener('resize', function() {
-      if (document.fullscreenElement !== canvas) return;
-      ofWebPage.call(function() {
-        _ofWebOnFullscreenChange(1, canvas.clientWidth, canvas.clientHeight);
-      });
+      if (document.fullscreenElement === canvas) onFullscreenChange();
     });
 
     function onAnimationFrame(time) {
