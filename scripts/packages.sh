@@ -50,5 +50,5 @@ WINE_PACKAGES="wine wine64 icoutils msitools"
 WEB_PACKAGES="emscripten nodejs cmake make"
 # What running the web page's tests needs: Debian's Chromium and Firefox, driven by Node.js;
 # Firefox offers WebGL only with a display, an Xvfb of the tests' own with openbox (xprop sees
-# it ready).
-WEB_TEST_PACKAGES="chromium firefox-esr xvfb openbox x11-utils nodejs"
+# it ready, xrandr changes its monitor under a full-screen page).
+WEB_TEST_PACKAGES="chromium firefox-esr xvfb openbox x11-utils x11-xserver-utils nodejs"

@@ -196,6 +196,8 @@ FAULTS = [
      "    ofRequestFullscreen(kit.loop, false);\n    ofApplyPendingWindowMode(kit.loop, *kit.window);\n", ""),
     ("app keeps its own full-screen flag", "app/testApp.cpp",
      "        fullscreen = ofGetWindowMode() != OF_FULLSCREEN;", "        fullscreen = !fullscreen;"),
+    ("full-screen canvas deaf to a late resize", "kit/web/ofAppWebWindow.js",
+     "      if (document.fullscreenElement === canvas) onFullscreenChange();\n", ""),
     ("quit reported as an error", "kit/web/ofAppWebWindow.js", "        if (e instanceof ExitStatus) return 0;\n", ""),
     ("text points a row up", "kit/web/ofGraphics_webgl.cpp", "textPoints.push_back(row + k + 0.5f);",
      "textPoints.push_back(row + k + 1.5f);"),

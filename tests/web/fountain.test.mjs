@@ -359,6 +359,36 @@ describe('the fountain page', () => {
     assert.deepEqual(await size(), [true, ...screen]);
   });
 
+  test('while full screen, the canvas follows its window when the window manager resizes it', { skip: !isFirefox && 'Firefox on a display of the tests\' own' }, async (t) => {
+    // The screen's monitor becomes its left half, and the manager fits the full-screen window
+    // to it after the switch is long over: no fullscreenchange, only the window's resize.
+    const page = await openFountain(t);
+    const [width, height] = await page.evaluate('[screen.width, screen.height]');
+    const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
+    const fitsItsWindow = (areaWidth, areaHeight) => waitForFrameCondition(page,
+      `innerWidth === ${areaWidth} && innerHeight === ${areaHeight} && canvas.width === ${areaWidth} && canvas.height === ${areaHeight}`,
+      kFramesForASwitch);
+    await page.press('f', { code: 'KeyF', keyCode: 70 });
+    await fitsItsWindow(width, height);
+
+    const half = width / 2;
+    xvfb.xrandr('--setmonitor', 'half', `${half}/254x${height}/286+0+0`, 'screen');
+    try {
+      await fitsItsWindow(half, height);
+      assert.deepEqual(await size(), [true, half, height]);
+      const frame = await captureFrame(page);
+      assert.deepEqual([frame.width, frame.height], [half, height]);
+      assertOverlayInkedExactly(frame.band, 'on the half screen');
+    } finally {
+      xvfb.xrandr('--delmonitor', 'half');
+    }
+    // The whole screen back, and the canvas with it.
+    await fitsItsWindow(width, height);
+    await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
+    await waitForFrameCondition(page, '!document.fullscreenElement', kFramesForASwitch);
+    assert.deepEqual(await size(), [false, kWidth, kHeight]);
+  });
+
   test('other keys change nothing', async (t) => {
     const page = await openFountain(t);
     await page.press('g', { code: 'KeyG', keyCode: 71 });

@@ -50,6 +50,11 @@ export class Xvfb {
     }
   }
 
+  // Runs xrandr on this display, e.g. to change the monitors the window manager fits windows to.
+  xrandr(...args) {
+    execFileSync('xrandr', args, { env: { ...process.env, DISPLAY: this.display }, stdio: 'ignore' });
+  }
+
   async stop() {
     this.manager.kill('SIGTERM');
     await this.managerExited;
