@@ -105,11 +105,12 @@ protected:
     void start() {
         frames.reset();
         fountain.emplace(options());
-        ASSERT_TRUE(waitUntil([&] { return !programWindows().empty(); },
+        std::optional<XWindow> found;
+        ASSERT_TRUE(waitUntil([&] { return (found = ownWindow()).has_value(); },
                               [&] { return !fountain->isRunning(); }))
             << (fountain->isRunning() ? "no window appeared" : "it ended without a window")
             << "; stderr: " << fountain->errors();
-        window = programWindows().front();
+        window = *found;
         frames.emplace(x.displayName(), window);
     }
 
@@ -122,6 +123,19 @@ protected:
             if (where.width > 1 || where.height > 1) found.push_back(candidate);
         }
         return found;
+    }
+
+    // The program's window: the first of them that names no other process. Other programs
+    // share the screen (Wine's own processes, a crash dialog among them), and one of theirs
+    // may come and go before the program's appears. Whether the program names its own process
+    // is for a test of its own to judge, not for every test to hang on.
+    std::optional<XWindow> ownWindow() {
+        const unsigned long pid = static_cast<unsigned long>(fountain->pid());
+        for (XWindow candidate : programWindows()) {
+            const std::optional<unsigned long> named = x.cardinal(candidate, "_NET_WM_PID");
+            if (!named || *named == pid) return candidate;
+        }
+        return std::nullopt;
     }
 
     virtual FountainProcess::Options options() { return {}; }
@@ -153,7 +167,14 @@ protected:
             return testing::AssertionSuccess();
         }
         return testing::AssertionFailure()
-               << (fountain->isRunning() ? progress.reason() : "the program ended");
+               << (fountain->isRunning() ? progress.reason() : "the program ended") << whatItSaid();
+    }
+
+    // The program's standard error so far, for a failure message, when it said anything: a
+    // crash under Wine, say, of the program or of a process it leans on.
+    std::string whatItSaid() {
+        const std::string errors = fountain->errors();
+        return errors.empty() ? std::string() : "; stderr: " + errors;
     }
 
     DrawingProgress givesUpAfter(int frameBudget) {
@@ -186,7 +207,7 @@ protected:
         DrawingProgress progress = givesUpAfter(kFramesToQuit);
         const std::optional<int> status =
             fountain->waitForExit([&] { return progress.hasGivenUp(); }, std::nullopt);
-        if (!status) ADD_FAILURE() << "it lives on: " << progress.reason();
+        if (!status) ADD_FAILURE() << "it lives on: " << progress.reason() << whatItSaid();
         return status;
     }
 

@@ -2,6 +2,7 @@
 #include <X11/keysym.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,19 @@ TEST_F(DesktopTest, OpensAnUntitled1280By720Window) {
         return where.width == 1280 && where.height == 720;
     })) << x.geometry(window);
     EXPECT_EQ(x.title(window), "");
+}
+
+TEST_F(FountainTest, IsToldFromAnotherProgramsWindowThatOpenedFirst) {
+    // Under Wine, Wine's own processes open windows on the same screen; the tests must follow
+    // the program's window, not one that happened to show first.
+    frames.reset();
+    fountain.reset();
+    ASSERT_TRUE(waitUntil([&] { return programWindows().empty(); }));
+    const XWindow other = x.openWindowOfProcess({0, 0, 1280, 720}, getpid());
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_NE(window, other);
+    EXPECT_TRUE(waitForFrames());
+    x.destroyWindow(other);
 }
 
 TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {

@@ -105,10 +105,13 @@ std::vector<XWindow> XSession::topLevelWindows() {
 
 XSession::Geometry XSession::geometry(XWindow window) {
     XWindowAttributes attributes;
-    XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
     Window child = 0;
-    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    if (!XGetWindowAttributes(display_, window, &attributes) ||
+        !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y,
+                               &child)) {
+        return {};
+    }
     return {x, y, attributes.width, attributes.height};
 }
 
@@ -229,6 +232,18 @@ void XSession::closeThroughWindowManager(XWindow window) {
                       SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
+XWindow XSession::openWindowOfProcess(const Geometry& where, unsigned long pid) {
+    const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), where.x,
+                                              where.y, static_cast<unsigned>(where.width),
+                                              static_cast<unsigned>(where.height), 0, 0, 0);
+    const long named = static_cast<long>(pid);  // Xlib takes 32-bit items as longs
+    XChangeProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&named), 1);
+    XMapWindow(display_, window);
+    sync();
+    return window;
+}
+
 void XSession::destroyWindow(XWindow window) {
     XDestroyWindow(display_, window);
     sync();
@@ -274,6 +289,7 @@ XSession::Image XSession::capture(XWindow window) {
 void XSession::sync() { XSync(display_, False); }
 
 std::ostream& operator<<(std::ostream& out, const XSession::Geometry& geometry) {
+    if (geometry == XSession::Geometry{}) return out << "no window";
     return out << geometry.width << "x" << geometry.height << "+" << geometry.x << "+"
                << geometry.y;
 }

@@ -38,8 +38,9 @@ public:
     // when one runs, the root's children otherwise.
     std::vector<XWindow> topLevelWindows();
 
+    // A window that is gone has none: all zero, which no window has.
     struct Geometry {
-        int x, y, width, height;
+        int x = 0, y = 0, width = 0, height = 0;
         bool operator==(const Geometry& other) const {
             return x == other.x && y == other.y && width == other.width && height == other.height;
         }
@@ -78,6 +79,9 @@ public:
     void sendDeleteWindow(XWindow window);
     // Asks the window manager to close the window, as a user clicking its close box does.
     void closeThroughWindowManager(XWindow window);
+    // Maps a blank window of another program, process `pid`, at `where`; on a bare server
+    // it shows at once.
+    XWindow openWindowOfProcess(const Geometry& where, unsigned long pid);
     // Destroys the window from outside, as another program or a session manager may.
     void destroyWindow(XWindow window);
     // Resizes or moves the window from outside, as a user dragging its frame would.
