@@ -58,8 +58,8 @@ mergeInto(LibraryManager.library, {
     }
     document.addEventListener('fullscreenchange', onFullscreenChange);
     // A browser may announce full screen before its window has grown to the screen (Firefox
-    // under a window manager does, on a busy machine): the canvas follows the screen's size
-    // for as long as it stays full screen.
+    // under a window manager does, on a busy machine), and a manager may resize a full-screen
+    // window later: the canvas follows its window for as long as it stays full screen.
     window.addEventListener('resize', function() {
       if (document.fullscreenElement === canvas) onFullscreenChange();
     });

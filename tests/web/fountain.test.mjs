@@ -110,6 +110,9 @@ async function leaveFullscreenAsTheBrowser(page) {
 }
 
 const framesDrawn = (page) => page.evaluate('fountainProbe.drawTimes.length');
+// Whether the canvas is full screen, and its size in pixels.
+const canvasState = (page) =>
+  page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
 
 // Waits for `condition` (an expression evaluated in the page) to hold, for as long as the page
 // keeps drawing frames.
@@ -310,7 +313,7 @@ describe('the fountain page', () => {
   test('f and F switch to full screen and back, also after the browser leaves it itself', async (t) => {
     const page = await openFountain(t);
     const screen = await page.evaluate('[screen.width, screen.height]');
-    const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
+    const size = () => canvasState(page);
     // Arms a watch for the next switch; switch() then waits for it, for as long as the page
     // keeps drawing and at most the frames a switch may take.
     const switched = () => page.evaluate(`(() => {
@@ -364,7 +367,7 @@ describe('the fountain page', () => {
     // to it after the switch is long over: no fullscreenchange, only the window's resize.
     const page = await openFountain(t);
     const [width, height] = await page.evaluate('[screen.width, screen.height]');
-    const size = () => page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]');
+    const size = () => canvasState(page);
     const fitsItsWindow = (areaWidth, areaHeight) => waitForFrameCondition(page,
       `innerWidth === ${areaWidth} && innerHeight === ${areaHeight} && canvas.width === ${areaWidth} && canvas.height === ${areaHeight}`,
       kFramesForASwitch);
@@ -397,8 +400,7 @@ describe('the fountain page', () => {
     // Control-F is the control code 6 to the program, as on the desktop.
     await page.press('f', { code: 'KeyF', keyCode: 70, modifiers: 2, text: '' });
     await waitForFrames(page, (await framesDrawn(page)) + 5);
-    assert.deepEqual(await page.evaluate('[!!document.fullscreenElement, canvas.width, canvas.height]'),
-      [false, kWidth, kHeight]);
+    assert.deepEqual(await canvasState(page), [false, kWidth, kHeight]);
     assert.equal(await page.evaluate('document.body.classList.contains("stopped")'), false);
   });
 
