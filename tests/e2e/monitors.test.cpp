@@ -9,13 +9,16 @@ namespace {
 TEST_F(TwoMonitorDesktopTest, FullScreenCoversTheMonitorTheWindowIsOnAndComesBackInPlace) {
     const std::vector<XSession::Geometry> monitors = x.monitors();
     ASSERT_EQ(monitors.size(), 2u) << "this desktop has not two monitors";
-    ASSERT_TRUE(waitUntil([&] { return x.geometry(window).width == 1280; }));
+    // A user drags the window once it shows the fountain. By its first frame the program has
+    // told the manager how to take a position; a move before that lands by the frame's size off.
+    ASSERT_TRUE(waitForFrames(1));
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     for (const XSession::Geometry& monitor : monitors) {
         SCOPED_TRACE(testing::Message() << "on the monitor " << monitor);
         // Well inside the monitor, as a user would drag it there.
         const int left = monitor.x + 200, top = monitor.y + 150;
         x.moveTo(window, left, top);
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(waitWhileDrawing([&] {
             const XSession::Geometry where = x.geometry(window);
             return where.x == left && where.y == top;
         })) << x.geometry(window);
