@@ -109,7 +109,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return (found = ownWindow()).has_value(); },
                               [&] { return !fountain->isRunning(); }))
             << (fountain->isRunning() ? "no window appeared" : "it ended without a window")
-            << "; stderr: " << fountain->errors();
+            << whatItSaid();
         window = *found;
         frames.emplace(x.displayName(), window);
     }
