@@ -285,6 +285,10 @@ def main():
         built = run(both, work, log) == 0
         caught = not built or run(f"ctest --test-dir {build} -j2 -E 'Valgrind|benchmarks' "
                                   f"--stop-on-failure {only}", work, log) != 0
+        # A run that stops at its first failure skips the fixtures' clean-ups: without them each
+        # caught fault would leave its X servers and window managers running.
+        if built:
+            run(f"ctest --test-dir {build} -R '_stop$'", work, log)
         open(source, "w").write(original)
         print(("caught   " if caught else "MISSED   ") + name + ("" if built else " (did not build)"),
               flush=True)
