@@ -9,6 +9,7 @@
 
 int main() {
     ofSetProgramName("fountain");
+    ofSetApplicationId("org.example.fountain");
     ofSetProgramIcon(fountainIcon, static_cast<int>(std::size(fountainIcon)));
     ofAppWindow window;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);

@@ -1,11 +1,12 @@
 #include "BenchSupport.h"
 
-#include <GL/gl.h>
+#include <benchmark/benchmark.h>
 
 #include "FountainConstants.h"
-#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "ofAppWindow.h"
 #include "ofGraphics.h"
+#include "ofKitState.h"
 #include "ofMath.h"
 #include "ofWindowMode.h"
 
@@ -21,11 +22,26 @@ ParticleEmitter restingEmitter(int64_t count) {
 }
 
 void withWindow() {
-    static ofAppGlutWindow window;
+    static ofAppWindow window;
     static bool isOpen = false;
     if (isOpen) return;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     isOpen = true;
-    glViewport(0, 0, fountain::kWindowWidth, fountain::kWindowHeight);
+    ofSetViewport(fountain::kWindowWidth, fountain::kWindowHeight);
     ofSetupScreen(fountain::kWindowWidth, fountain::kWindowHeight);
+}
+
+DrawnCounter::DrawnCounter(benchmark::State& state) : state_(state), before_(ofKit().drawn) {}
+
+DrawnCounter::~DrawnCounter() {
+    const ofDrawnCounts& after = ofKit().drawn;
+    const int64_t discs = after.discs - before_.discs;
+    const int64_t glyphs = after.glyphs - before_.glyphs;
+    if (discs == 0 && glyphs == 0) {
+        state_.SkipWithError("nothing was drawn: no disc and no glyph placed");
+        return;
+    }
+    const double iterations = static_cast<double>(state_.iterations());
+    if (discs > 0) state_.counters["discs"] = static_cast<double>(discs) / iterations;
+    if (glyphs > 0) state_.counters["glyphs"] = static_cast<double>(glyphs) / iterations;
 }

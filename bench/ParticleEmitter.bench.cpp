@@ -43,6 +43,7 @@ BENCHMARK(BM_ParticleCount)->RangeMultiplier(10)->Range(100, 1000000)->Complexit
 void BM_EmitterDraw(benchmark::State& state) {
     withWindow();
     ParticleEmitter emitter = restingEmitter(state.range(0));
+    const DrawnCounter drawn(state);
     for (auto _ : state) {
         ofClearToBackground();
         emitter.draw();

@@ -22,6 +22,7 @@ BENCHMARK(BM_OverlayText);
 
 void BM_OverlayDraw(benchmark::State& state) {
     withWindow();
+    const DrawnCounter drawn(state);
     for (auto _ : state) {
         drawStatusOverlay(30, 500);
         glFinish();
@@ -32,6 +33,7 @@ BENCHMARK(BM_OverlayDraw)->Unit(benchmark::kMicrosecond);
 void BM_BitmapString(benchmark::State& state) {
     withWindow();
     const std::string text(static_cast<size_t>(state.range(0)), 'W');
+    const DrawnCounter drawn(state);
     for (auto _ : state) {
         ofDrawBitmapString(text, 10, 20);
         glFinish();
@@ -41,5 +43,3 @@ void BM_BitmapString(benchmark::State& state) {
 BENCHMARK(BM_BitmapString)->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // The cost floor of the window alone: the fountain's window, pacing and vertical sync, and a
 // frame that is only cleared and swapped.
 #include "FountainConstants.h"
-#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "ofAppWindow.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
 #include "ofWindowMode.h"
@@ -19,7 +19,7 @@ public:
 }  // namespace
 
 int main() {
-    ofAppGlutWindow window;
+    ofAppWindow window;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new ClearOnly());
     return 0;

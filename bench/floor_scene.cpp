@@ -11,8 +11,8 @@
 
 #include "FountainConstants.h"
 #include "StatusOverlay.h"
-#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "ofAppWindow.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
 #include "ofMath.h"
@@ -93,7 +93,7 @@ private:
 }  // namespace
 
 int main() {
-    ofAppGlutWindow window;
+    ofAppWindow window;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new CheapestScene());
     return 0;

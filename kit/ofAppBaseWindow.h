@@ -1,6 +1,14 @@
 #pragma once
 
+#include <optional>
+
 class ofBaseApp;
+
+// A window's place on the desktop, in the window system's own terms.
+struct ofWindowPosition {
+    int x;
+    int y;
+};
 
 // The window, as the kit sees it: one per process, made by the program (the window layer's
 // class, ofAppWindow.h) and handed to ofSetupOpenGL, which keeps the one pointer to it
@@ -21,13 +29,13 @@ public:
     // Asks for swap interval 1 (or 0); silently does nothing where the driver can't.
     virtual void setVerticalSync(bool isEnabled) = 0;
 
-    // Position of the window on the desktop, in the window system's own terms, so that moveTo
-    // with the same values puts it back where it was.
-    virtual int windowX() = 0;
-    virtual int windowY() = 0;
+    // Where the window is, such that moveTo puts it back there; nothing where the window system
+    // keeps windows' places to itself (Wayland, a web page).
+    virtual std::optional<ofWindowPosition> windowPosition() = 0;
     virtual void enterFullscreen() = 0;
     virtual void reshape(int width, int height) = 0;
-    virtual void moveTo(int x, int y) = 0;
+    // Does nothing where the window system places windows itself.
+    virtual void moveTo(ofWindowPosition position) = 0;
     // Shows the frame drawn since the last one.
     virtual void swapBuffers() = 0;
     // Asks for one display step soon; several requests before it runs give one step.

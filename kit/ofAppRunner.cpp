@@ -22,6 +22,8 @@ void exitHandler() {
 
 void ofSetProgramName(const std::string& name) { ofKit().programName = name; }
 
+void ofSetApplicationId(const std::string& id) { ofKit().applicationId = id; }
+
 void ofSetProgramIcon(const ofIconImage* images, int count) {
     ofKit().programIcon = images;
     ofKit().programIconImages = count;

@@ -10,6 +10,11 @@ class ofBaseApp;
 // display, say). Set before the window is.
 void ofSetProgramName(const std::string& name);
 
+// The program's application id, in reverse-domain form ("org.example.program"), which names its
+// desktop entry: a Wayland compositor matches the program's windows to the entry (its name,
+// its icon) by it. Set before the window is.
+void ofSetApplicationId(const std::string& id);
+
 // One image of the program's icon: size × size pixels, rows from the top, each 0xAARRGGBB with
 // straight (not premultiplied) alpha.
 struct ofIconImage {

@@ -15,3 +15,23 @@
 void ofLayOutBitmapString(
     const std::string& text, float x, float y, int width, int height,
     const std::function<void(const ofBitmapGlyph&, int column, int row)>& place);
+
+// One glyph of a string as the layout placed it: the bottom-left pixel of its cell, `column`
+// from the left of the viewport and `row` from its bottom.
+struct ofPlacedGlyph {
+    const ofBitmapGlyph* glyph;
+    int column;
+    int row;
+};
+
+// Calls ink(column, row) for every pixel a placed glyph inks, in the same window terms: a set
+// bit of a glyph row, most significant bit leftmost, rows from the bottom of the cell.
+template <typename Ink>
+void ofForEachInkedPixel(const ofPlacedGlyph& placed, Ink&& ink) {
+    for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
+        const unsigned char bits = placed.glyph->rows[k];
+        for (int bit = 0; bit < 8; ++bit) {
+            if ((bits >> (7 - bit)) & 1) ink(placed.column + bit, placed.row + k);
+        }
+    }
+}

@@ -16,12 +16,11 @@ void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
 void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window) {
     if (loop.windowMode == OF_GAME_MODE || !loop.isModeChangePending) return;
     if (loop.windowMode == OF_FULLSCREEN) {
-        loop.windowedX = window.windowX();
-        loop.windowedY = window.windowY();
+        loop.windowedPosition = window.windowPosition();
         window.enterFullscreen();
     } else if (loop.frameCount > 0) {
         window.reshape(loop.windowedWidth, loop.windowedHeight);
-        window.moveTo(loop.windowedX, loop.windowedY);
+        if (loop.windowedPosition) window.moveTo(*loop.windowedPosition);
     }
     // The very first step finds the window as it was created, at the windowed size, with no
     // position to go back to: there is nothing to carry out. Asking for the size again would

@@ -1,5 +1,5 @@
 // The display step's drawing calls around the app's draw, for the shared loop, over whichever
-// GL the window layer draws with (its ofGraphics functions).
+// backend the window layer picked (the ofGraphics functions).
 #include "ofGraphics.h"
 #include "ofPlatform.h"
 

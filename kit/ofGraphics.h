@@ -5,9 +5,8 @@
 // Drawing in the screen set-up's pixel coordinates: (0, 0) at the top-left of the drawable
 // area, x right, y down, one unit per pixel. All calls need a current GL context.
 //
-// The drawing state and geometry every GL shares are in ofGraphics.cpp; the calls that draw
-// are the window layer's, one file for the GL it draws with (kit/glut/ofGraphics_gl.cpp for
-// OpenGL 1.x, kit/web/ofGraphics_webgl.cpp for WebGL).
+// Written once in ofGraphics.cpp, over the drawing backend the window layer picked
+// (ofDrawing.h).
 
 // Sets the drawing colour from 0xRRGGBB (higher bits ignored), opaque.
 void ofSetHexColor(int hexColor);

@@ -34,3 +34,22 @@ constexpr int OF_KEY_RIGHT_SUPER = OF_KEY_SPECIAL + 119;
 
 // Whether `key` is one of the codes above: a character or a special key.
 constexpr bool ofIsKitKey(int key) { return key >= 0 && key < 2 * OF_KEY_SPECIAL; }
+
+// What Control makes of a character, by Xlib's rule, which is what a desktop window hands the
+// app under X, so every layer hands the same: the ASCII range from @ folds onto the control
+// codes (Control-[ is Escape), as does the space; the digits 2 to 8 and the slash take the codes
+// of a VT220's keyboard; anything else stays itself.
+constexpr int ofControlCharacter(int character) {
+    if ((character >= '@' && character < 0x7F) || character == ' ') return character & 0x1F;
+    if (character == '2') return 0;
+    if (character >= '3' && character <= '7') return character - '3' + 27;
+    if (character == '8') return 0x7F;
+    if (character == '/') return '_' & 0x1F;
+    return character;
+}
+
+// The pointer's buttons, numbered from 0; buttons past the third (a wheel's steps, side
+// buttons) follow on from OF_MOUSE_BUTTON_RIGHT + 1.
+constexpr int OF_MOUSE_BUTTON_LEFT = 0;
+constexpr int OF_MOUSE_BUTTON_MIDDLE = 1;
+constexpr int OF_MOUSE_BUTTON_RIGHT = 2;

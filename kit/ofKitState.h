@@ -17,12 +17,22 @@ struct ofStyle {
     bool isFilled = true;
 };
 
+// What the drawing calls have placed since the process started: the benchmarks report them,
+// and a run that placed nothing has measured nothing.
+struct ofDrawnCounts {
+    int64_t discs = 0;
+    int64_t glyphs = 0;
+};
+
 // Everything the kit knows about the process, in one place: one window and one app per
 // process. A window layer fills in its part when it creates the window; tests set any of it.
 struct ofKitState {
     ofLoopValues loop;
     // The program's name: the window system's name for it, and the start of its messages.
     std::string programName;
+    // The program's reverse-domain id (ofSetApplicationId), by which a Wayland compositor
+    // matches its windows to its desktop entry; empty if it has none.
+    std::string applicationId;
     // The program's icon (ofSetProgramIcon): its images, the program's own, and how many.
     const ofIconImage* programIcon = nullptr;
     int programIconImages = 0;
@@ -37,6 +47,7 @@ struct ofKitState {
     // against it.
     int viewportWidth = 0;
     int viewportHeight = 0;
+    ofDrawnCounts drawn;
     int pressedButton = 0;  // the pointer button held, reported with drags
     // Set once the process has begun to exit: a window destroyed then is the exit's own doing.
     bool isProcessExiting = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "ofAppBaseWindow.h"
 #include "ofWindowMode.h"
 
 // The frame loop's values: one window per process, so one set, kept in the kit's state
@@ -10,8 +13,8 @@ struct ofLoopValues {
     bool isModeChangePending = true;
     int windowedWidth = 0;  // pixels; given back on return from full screen
     int windowedHeight = 0;
-    int windowedX = -1;  // position recorded when going full screen
-    int windowedY = -1;
+    // Position recorded when going full screen; nothing where the window system keeps it.
+    std::optional<ofWindowPosition> windowedPosition = ofWindowPosition{-1, -1};
     int width = 0;  // pixels; the current drawable size, replaced by every reshape
     int height = 0;
     int frameCount = 0;         // display steps completed, held at INT_MAX once it gets there

@@ -7,10 +7,12 @@
 //
 // A window layer provides (calls down):
 //   - its window class, derived from ofAppBaseWindow, and ofAppWindow.h naming it for main;
-//   - ofSystemClock(), the clock below;
-//   - the drawing functions of ofGraphics.h for its GL, and ofGLRenderer() over them;
+//   - a drawing backend for its context (ofDrawing.h: kit/gl/, kit/gles2/, kit/software/),
+//     picked with ofUseDrawing before ofSetupGraphicDefaults;
 //   - its pacing: a loop that may block reports ofInputIdle with a sleeper; one that must not
 //     (a browser's) decides itself when a pass runs and reports ofInputPacedIdle.
+// The operating system provides the clock, sleep and the leak check (kit/posix/, kit/win32/;
+// a web page's clock is the page's, kit/web/).
 // It gets (events up): the ofInput* calls below, each event already in the kit's terms
 // (sizes in pixels, keys as ofKeys.h's codes). Each checks what it assumes at the door.
 
@@ -23,7 +25,7 @@ class ofBaseApp;
 
 // ---- Calls down -----------------------------------------------------------------------------
 
-// The clock the loop measures itself by.
+// The clock the loop measures itself by (the system's).
 class ofLoopClock {
 public:
     virtual ~ofLoopClock() = default;
@@ -40,8 +42,16 @@ public:
     virtual void sleepMillis(int milliseconds) = 0;
 };
 
-// The GL calls of a display step around the app's draw (ofGLRenderer.cpp, over the layer's
-// ofGraphics functions).
+// The system's sleeper: blocks the calling thread for `milliseconds` (≤ 0 returns at once),
+// never spinning.
+ofLoopSleeper& ofSystemSleeper();
+
+// Runs the leak check, when the build has one (ofLeakCheck_asan.cpp), while the GL driver is
+// still loaded. A window layer calls it from its exit handler.
+void ofCheckLeaksBeforeExit();
+
+// The drawing calls of a display step around the app's draw (ofGLRenderer.cpp, over the
+// backend the layer picked).
 class ofFrameRenderer {
 public:
     virtual ~ofFrameRenderer() = default;
@@ -91,7 +101,7 @@ void ofInputWindowSize(int width, int height);
 // after the app's key hook has seen it.
 void ofInputKey(int key, bool isDown);
 
-// The pointer, in window pixels. A button's number is the window system's.
+// The pointer, in window pixels; a button as the kit's code (ofKeys.h, OF_MOUSE_BUTTON_*).
 void ofInputPointerButton(int button, bool isDown, int x, int y);
 void ofInputPointerMoved(int x, int y);  // no button held
 void ofInputPointerDragged(int x, int y);

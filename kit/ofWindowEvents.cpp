@@ -119,6 +119,7 @@ void ofInputKey(int key, bool isDown) {
 }
 
 void ofInputPointerButton(int button, bool isDown, int x, int y) {
+    assert(button >= OF_MOUSE_BUTTON_LEFT);
     ofBaseApp& app = pointedApp(x, y);
     if (isDown) {
         ofKit().pressedButton = button;

@@ -10,6 +10,7 @@
 #include "ofGlutKeys.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
+#include "ofOpenGLDrawing.h"
 #include "ofPlatform.h"
 
 static_assert(ofGlutSpecialKey(GLUT_KEY_F1) == OF_KEY_F1);
@@ -22,20 +23,17 @@ static_assert(ofGlutSpecialKey(GLUT_KEY_NUM_LOCK) == OF_KEY_NUM_LOCK);
 static_assert(ofGlutSpecialKey(GLUT_KEY_DELETE) == OF_KEY_DELETE);
 static_assert(ofGlutSpecialKey(GLUT_KEY_SHIFT_L) == OF_KEY_LEFT_SHIFT);
 static_assert(ofGlutSpecialKey(GLUT_KEY_ALT_R) == OF_KEY_RIGHT_ALT);
+static_assert(ofGlutPointerButton(GLUT_LEFT_BUTTON) == OF_MOUSE_BUTTON_LEFT);
+static_assert(ofGlutPointerButton(GLUT_MIDDLE_BUTTON) == OF_MOUSE_BUTTON_MIDDLE);
+static_assert(ofGlutPointerButton(GLUT_RIGHT_BUTTON) == OF_MOUSE_BUTTON_RIGHT);
 
 namespace {
-
-class GlutSleeper : public ofLoopSleeper {
-public:
-    void sleepMillis(int milliseconds) override { ofSleepMillis(milliseconds); }
-};
 
 void onDisplay() { ofInputDisplay(); }
 void onIdle() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
-    static GlutSleeper sleeper;
-    ofInputIdle(sleeper);
+    ofInputIdle(ofSystemSleeper());
 }
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
 void onKeyDown(unsigned char character, int, int) {
@@ -47,7 +45,7 @@ void onKeyUp(unsigned char character, int, int) {
 void onSpecialKeyDown(int code, int, int) { ofInputKey(ofGlutSpecialKey(code), true); }
 void onSpecialKeyUp(int code, int, int) { ofInputKey(ofGlutSpecialKey(code), false); }
 void onMouseButton(int button, int state, int x, int y) {
-    ofInputPointerButton(button, state == GLUT_DOWN, x, y);
+    ofInputPointerButton(ofGlutPointerButton(button), state == GLUT_DOWN, x, y);
 }
 void onMouseDrag(int x, int y) { ofInputPointerDragged(x, y); }
 void onMouseMove(int x, int y) { ofInputPointerMoved(x, y); }
@@ -94,6 +92,7 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     glutInitWindowSize(width, height);
     glutCreateWindow("");
     ofWatchWindow();
+    ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
     ofInputWindowCreated(windowMode, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
@@ -120,12 +119,11 @@ void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
 
 void ofAppGlutWindow::setVerticalSync(bool isEnabled) { ofRequestSwapInterval(isEnabled ? 1 : 0); }
 
-int ofAppGlutWindow::windowX() {
-    return glutGet(GLUT_WINDOW_X) - (ofMovesFrameCorner() ? glutGet(GLUT_WINDOW_BORDER_WIDTH) : 0);
-}
-
-int ofAppGlutWindow::windowY() {
-    return glutGet(GLUT_WINDOW_Y) - (ofMovesFrameCorner() ? glutGet(GLUT_WINDOW_BORDER_HEIGHT) : 0);
+std::optional<ofWindowPosition> ofAppGlutWindow::windowPosition() {
+    const bool isFrameCorner = ofMovesFrameCorner();
+    return ofWindowPosition{
+        glutGet(GLUT_WINDOW_X) - (isFrameCorner ? glutGet(GLUT_WINDOW_BORDER_WIDTH) : 0),
+        glutGet(GLUT_WINDOW_Y) - (isFrameCorner ? glutGet(GLUT_WINDOW_BORDER_HEIGHT) : 0)};
 }
 
 void ofAppGlutWindow::enterFullscreen() {
@@ -134,7 +132,9 @@ void ofAppGlutWindow::enterFullscreen() {
 }
 
 void ofAppGlutWindow::reshape(int width, int height) { glutReshapeWindow(width, height); }
-void ofAppGlutWindow::moveTo(int x, int y) { glutPositionWindow(x, y); }
+void ofAppGlutWindow::moveTo(ofWindowPosition position) {
+    glutPositionWindow(position.x, position.y);
+}
 void ofAppGlutWindow::swapBuffers() { glutSwapBuffers(); }
 void ofAppGlutWindow::postRedisplay() { glutPostRedisplay(); }
 

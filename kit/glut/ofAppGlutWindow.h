@@ -21,11 +21,10 @@ public:
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
     void setVerticalSync(bool isEnabled) override;
 
-    int windowX() override;
-    int windowY() override;
+    std::optional<ofWindowPosition> windowPosition() override;
     void enterFullscreen() override;
     void reshape(int width, int height) override;
-    void moveTo(int x, int y) override;
+    void moveTo(ofWindowPosition position) override;
     void swapBuffers() override;
     void postRedisplay() override;
 

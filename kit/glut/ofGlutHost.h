@@ -36,11 +36,3 @@ bool ofFullscreenNeedsMoveToCorner();
 // Asks the current GL drawable for a swap interval through the system's swap-control
 // extension. Does nothing, silently, where none is offered.
 void ofRequestSwapInterval(int interval);
-
-// Blocks the calling thread for `milliseconds` (≤ 0 returns at once); never spins
-// (ofClock_posix.cpp, ofClock_win32.cpp).
-void ofSleepMillis(int milliseconds);
-
-// Runs the leak check, when the build has one, while the GL driver is still loaded
-// (ofLeakCheck_none.cpp, ofLeakCheck_asan.cpp).
-void ofCheckLeaksBeforeExit();

@@ -11,3 +11,7 @@ constexpr int ofGlutSpecialKey(int glutCode) { return glutCode | OF_KEY_SPECIAL;
 
 // A character key is its character.
 constexpr int ofGlutCharacterKey(unsigned char character) { return character; }
+
+// GLUT numbers the pointer's buttons from 0 (left, middle, right, then the wheel's steps as
+// buttons 3 and up), as the kit does.
+constexpr int ofGlutPointerButton(int glutButton) { return glutButton; }

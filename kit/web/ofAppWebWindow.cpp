@@ -8,10 +8,11 @@
 #include <cstdlib>
 
 #include "ofClock_web.h"
+#include "ofGLES2Drawing.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
-#include "ofWebDrawing.h"
+#include "ofSoftwareDrawing.h"
 #include "ofWebKeys.h"
 
 // The page's side, in ofAppWebWindow.js.
@@ -21,6 +22,7 @@ void ofWebRequestFullscreen();
 void ofWebExitFullscreen();
 void ofWebSetCanvasSize(int width, int height);
 int ofWebMake2dContext();
+void ofWebPutPixels(const uint8_t* pixels, int width, int height);
 }
 
 namespace {
@@ -79,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE void ofWebOnKey(const char* key, int location, int isContro
     ofInputModeChangeAllowed();
 }
 
+// The page numbers buttons from 0 (left, middle, right, back, forward), as the kit does.
 EMSCRIPTEN_KEEPALIVE void ofWebOnPointerButton(int button, int isDown, int x, int y) {
     ofInputPointerButton(button, isDown != 0, x, y);
 }
@@ -110,11 +113,11 @@ void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
         emscripten_webgl_create_context(kCanvas, &attributes);
     if (context > 0) {
         emscripten_webgl_make_context_current(context);
-        ofUseWebDrawing(ofWebGLDrawing());
+        ofUseDrawing(ofGLES2Drawing());
     } else if (ofWebMake2dContext()) {
         // WebGL turned off, or refused on this machine's GL (a browser's blocklist): the kit
         // draws the same pixels itself.
-        ofUseWebDrawing(ofSoftwareDrawing());
+        ofUseDrawing(ofSoftwareDrawing(ofWebPutPixels));
     } else {
         ofInputWindowSystemFault("this browser offers neither WebGL nor a 2-D canvas to draw on");
     }

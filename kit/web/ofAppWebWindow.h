@@ -11,7 +11,7 @@
 // Limitations, all the browser's:
 // - full screen only inside the user's key event; the browser leaves it by itself on its own
 //   Escape, which the page never sees as a key;
-// - the canvas has no place on the desktop: windowX/Y are 0 and moveTo does nothing;
+// - the canvas has no place on the desktop: no window position, and moveTo does nothing;
 // - closing the tab discards the page: there is no close event and no process to end;
 // - no vertical-sync request: animation frames follow the display's refresh already;
 // - keys the browser keeps for itself (its shortcuts) never arrive, nor characters beyond
@@ -30,13 +30,12 @@ public:
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
     void setVerticalSync(bool) override {}
 
-    int windowX() override { return 0; }
-    int windowY() override { return 0; }
+    std::optional<ofWindowPosition> windowPosition() override { return std::nullopt; }
     // The browser grants it while it delivers the user's key (ofInputModeChangeAllowed), and
     // reports it done with the canvas's new size.
     void enterFullscreen() override;
     void reshape(int width, int height) override;
-    void moveTo(int, int) override {}
+    void moveTo(ofWindowPosition) override {}
     // The browser shows what was drawn when the animation frame's callback returns.
     void swapBuffers() override;
     void postRedisplay() override { isRedisplayPosted = true; }

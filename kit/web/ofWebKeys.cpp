@@ -50,24 +50,12 @@ int singleCodePoint(const std::string& text) {
     return -1;
 }
 
-// What Control makes of a character, by Xlib's rule, which is what a desktop window hands the
-// app under X: the ASCII range from @ folds onto the control codes (Control-[ is Escape), as
-// does the space; the digits 2 to 8 and the slash take the codes of a VT220's keyboard.
-int withControl(int character) {
-    if ((character >= '@' && character < 0x7F) || character == ' ') return character & 0x1F;
-    if (character == '2') return 0;
-    if (character >= '3' && character <= '7') return character - '3' + 27;
-    if (character == '8') return 0x7F;
-    if (character == '/') return '_' & 0x1F;
-    return character;
-}
-
 }  // namespace
 
 std::optional<int> ofTranslateWebKey(const std::string& key, int location, bool isControlDown) {
     if (const int character = singleCodePoint(key); character >= 0) {
         if (character > 255) return std::nullopt;
-        return isControlDown ? withControl(character) : character;
+        return isControlDown ? ofControlCharacter(character) : character;
     }
     if (key.size() >= 2 && key[0] == 'F') {
         int number = 0;

@@ -1,5 +1,7 @@
 // Test entry point for the tests that need the X server: points DISPLAY at the run's Xvfb,
-// whose number its fixture recorded, and never at the developer's own desktop.
+// whose number its fixture recorded, and never at the developer's own desktop; nor at the
+// desktop's Wayland compositor, where the program would open natively (the Wayland cases name
+// their own).
 //
 //   --x-state=DIR        the state folder of the X server to use (default: the bare Xvfb's);
 //                        the test list passes the one with a window manager this way
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    unsetenv("WAYLAND_DISPLAY");
     std::ifstream recorded(state + "/display");
     std::string number;
     if (recorded >> number) setenv("DISPLAY", (":" + number).c_str(), 1);

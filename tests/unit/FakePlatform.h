@@ -23,18 +23,21 @@ public:
     void setupOpenGL(int, int, int) override {}
     void runAppViaInfiniteLoop(ofBaseApp*) override {}
     void setVerticalSync(bool) override {}
-    int windowX() override { return x; }
-    int windowY() override { return y; }
+    std::optional<ofWindowPosition> windowPosition() override {
+        if (!isPositionKnown) return std::nullopt;
+        return ofWindowPosition{x, y};
+    }
     void enterFullscreen() override { log_.push_back("fullscreen"); }
     void reshape(int width, int height) override {
         log_.push_back("reshape " + std::to_string(width) + "x" + std::to_string(height));
     }
-    void moveTo(int toX, int toY) override {
-        log_.push_back("move " + std::to_string(toX) + "," + std::to_string(toY));
+    void moveTo(ofWindowPosition to) override {
+        log_.push_back("move " + std::to_string(to.x) + "," + std::to_string(to.y));
     }
     void swapBuffers() override { log_.push_back("swap"); }
     void postRedisplay() override { log_.push_back("redisplay"); }
-    int x = 100, y = 50;  // where the window system says the window is
+    int x = 100, y = 50;          // where the window system says the window is
+    bool isPositionKnown = true;  // false: a window system that keeps it to itself
 
 private:
     Calls& log_;

@@ -47,6 +47,18 @@ TEST_F(ofFullscreenTest, SwitchesAtTheNextFrameAndComesBackWhereItWas) {
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
 }
 
+TEST_F(ofFullscreenTest, AWindowWithNoKnownPlaceComesBackWithoutAMove) {
+    // Wayland keeps a window's place to the compositor: a made-up position must not be recorded
+    // and sent back.
+    window.isPositionKnown = false;
+    displayStep();
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    EXPECT_FALSE(loop.windowedPosition.has_value());
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720"}));
+}
+
 TEST_F(ofFullscreenTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
     displayStep();
     ofRequestFullscreen(loop, false);

@@ -46,7 +46,7 @@ TEST_F(ofWindowEventsTest, CreationStartsTheLoopAfreshAtTheCreatedSize) {
     ofLoop().frameCount = 12;
     ofLoop().framesSinceResize = 3;
     ofLoop().frameRate = 29.5f;
-    ofLoop().windowedX = 300;
+    ofLoop().windowedPosition = ofWindowPosition{300, 40};
     ofLoop().isPacingOn = true;
     ofLoop().isModeChangePending = false;
 
@@ -58,8 +58,9 @@ TEST_F(ofWindowEventsTest, CreationStartsTheLoopAfreshAtTheCreatedSize) {
     EXPECT_EQ(loop.windowedHeight, 700);
     EXPECT_EQ(loop.width, 1280);
     EXPECT_EQ(loop.height, 700);
-    EXPECT_EQ(loop.windowedX, -1);
-    EXPECT_EQ(loop.windowedY, -1);
+    ASSERT_TRUE(loop.windowedPosition.has_value());
+    EXPECT_EQ(loop.windowedPosition->x, -1);
+    EXPECT_EQ(loop.windowedPosition->y, -1);
     EXPECT_EQ(loop.frameCount, 0);
     EXPECT_EQ(loop.framesSinceResize, 0);
     EXPECT_FALSE(loop.isPacingOn);

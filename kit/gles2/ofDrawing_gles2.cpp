@@ -1,18 +1,16 @@
-// Drawing through WebGL, the browser's GL, called directly rather than through a fixed-function
-// emulation. Unlike a desktop driver, WebGL makes every draw call cost (each is checked and
-// handed to another process), so drawing is gathered and goes out one call per run of the
-// same colour and kind: the filled circles as triangles, the text as single-pixel points. A
-// run ends when the colour, the kind or the projection changes, and with the frame.
+// Drawing through GLES 2, as WebGL gives it in a browser, called directly rather than through a
+// fixed-function emulation. Unlike a desktop driver, WebGL makes every draw call cost (each is
+// checked and handed to another process), so drawing is gathered and goes out one call per run of
+// the same colour and kind: the filled circles as triangles, the text as single-pixel points. A run
+// ends when the colour, the kind or the projection changes, and with the frame.
 #include <GLES2/gl2.h>
 
 #include <vector>
 
-#include "ofBitmapText.h"
+#include "ofGLES2Drawing.h"
+#include "ofGLES2Program.h"
 #include "ofGraphics.h"
-#include "ofKitState.h"
-#include "ofWebDrawing.h"
-#include "ofWebGLProgram.h"
-#include "ofWebGLTransforms.h"
+#include "ofScreenTransforms.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr int kVerticesPerDisc = OF_CIRCLE_RESOLUTION;
 constexpr int kIndicesPerDisc = 3 * (OF_CIRCLE_RESOLUTION - 2);  // the fan as triangles
 static_assert(kDiscsPerBatch * kVerticesPerDisc <= 65536);
 
-class WebGLDrawing : public ofWebDrawing {
+class GLES2Drawing : public ofDrawing {
 public:
     void setUp() override {
         program.setUp();
@@ -41,8 +39,8 @@ public:
                      GL_STATIC_DRAW);
         glGenBuffers(1, &vertexBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glEnableVertexAttribArray(ofWebGLProgram::kPositionAttribute);
-        glVertexAttribPointer(ofWebGLProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, 0,
+        glEnableVertexAttribArray(ofGLES2Program::kPositionAttribute);
+        glVertexAttribPointer(ofGLES2Program::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, 0,
                               nullptr);
         discVertices.reserve(kDiscsPerBatch * kVerticesPerDisc * 2);
         glDisable(GL_BLEND);
@@ -79,31 +77,28 @@ public:
 
     void setScreen(int width, int height) override {
         flush();
-        ofWebGLScreenTransform(width, height, sceneTransform);
+        ofScreenTransform(width, height, sceneTransform);
         isSceneTransformLoaded = false;
     }
 
     // A new viewport. Text waiting to be drawn belongs to the old one.
     void setViewport(int width, int height) override {
         flush();
+        viewportWidth = width;
+        viewportHeight = height;
         glViewport(0, 0, width, height);
     }
 
     // Each inked pixel of the text as a one-pixel point on its centre, under a projection that
     // maps window pixels one to one, so every glyph lands on exactly the pixels it inks.
-    void addText(const std::string& text, float x, float y) override {
+    void addGlyphs(const std::vector<ofPlacedGlyph>& glyphs) override {
         flushDiscs();
-        const ofKitState& kit = ofKit();
-        ofLayOutBitmapString(text, x, y, kit.viewportWidth, kit.viewportHeight,
-                             [&](const ofBitmapGlyph& glyph, int column, int row) {
-                                 for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
-                                     for (int bit = 0; bit < 8; ++bit) {
-                                         if (!((glyph.rows[k] >> (7 - bit)) & 1)) continue;
-                                         textPoints.push_back(column + bit + 0.5f);
-                                         textPoints.push_back(row + k + 0.5f);
-                                     }
-                                 }
-                             });
+        for (const ofPlacedGlyph& placed : glyphs) {
+            ofForEachInkedPixel(placed, [&](int column, int row) {
+                textPoints.push_back(column + 0.5f);
+                textPoints.push_back(row + 0.5f);
+            });
+        }
     }
 
     void clear(const float (&background)[4]) override {
@@ -120,9 +115,8 @@ public:
 private:
     void flushText() {
         if (textPoints.empty()) return;
-        const ofKitState& kit = ofKit();
-        ofWebGLMatrix pixels;
-        ofWebGLPixelTransform(kit.viewportWidth, kit.viewportHeight, pixels);
+        ofMatrix4 pixels;
+        ofPixelTransform(viewportWidth, viewportHeight, pixels);
         program.setTransform(pixels);
         isSceneTransformLoaded = false;
         glBufferData(GL_ARRAY_BUFFER, textPoints.size() * sizeof(float), textPoints.data(),
@@ -149,19 +143,21 @@ private:
         isSceneTransformLoaded = true;
     }
 
-    ofWebGLProgram program;
+    ofGLES2Program program;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     float color[3] = {-1, -1, -1};
-    ofWebGLMatrix sceneTransform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    ofMatrix4 sceneTransform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     bool isSceneTransformLoaded = false;
+    int viewportWidth = 0;
+    int viewportHeight = 0;
     std::vector<float> discVertices;
     std::vector<float> textPoints;  // window pixels of the viewport
 };
 
 }  // namespace
 
-ofWebDrawing& ofWebGLDrawing() {
-    static WebGLDrawing instance;
+ofDrawing& ofGLES2Drawing() {
+    static GLES2Drawing instance;
     return instance;
 }

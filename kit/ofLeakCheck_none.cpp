@@ -1,3 +1,3 @@
-#include "ofGlutHost.h"
+#include "ofPlatform.h"
 
 void ofCheckLeaksBeforeExit() {}

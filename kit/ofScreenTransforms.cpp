@@ -1,4 +1,4 @@
-#include "ofWebGLTransforms.h"
+#include "ofScreenTransforms.h"
 
 #include <cmath>
 
@@ -6,8 +6,10 @@
 
 namespace {
 
-void multiply(ofWebGLMatrix& result, const ofWebGLMatrix& left, const ofWebGLMatrix& right) {
-    ofWebGLMatrix product;
+constexpr double kPi = 3.14159265358979323846;  // M_PI, which strict C++ on Windows lacks
+
+void multiply(ofMatrix4& result, const ofMatrix4& left, const ofMatrix4& right) {
+    ofMatrix4 product;
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
             double sum = 0;
@@ -18,19 +20,19 @@ void multiply(ofWebGLMatrix& result, const ofWebGLMatrix& left, const ofWebGLMat
     for (int i = 0; i < 16; ++i) result[i] = product[i];
 }
 
-void setIdentity(ofWebGLMatrix& matrix) {
+void setIdentity(ofMatrix4& matrix) {
     for (int i = 0; i < 16; ++i) matrix[i] = (i % 5 == 0) ? 1 : 0;
 }
 
 }  // namespace
 
-void ofWebGLScreenTransform(int width, int height, ofWebGLMatrix& transform) {
+void ofScreenTransform(int width, int height, ofMatrix4& transform) {
     const ofScreenView view = ofGetScreenView(width, height);
     const double aspect = static_cast<float>(width) / static_cast<float>(height);
-    const double halfAngle = ofScreenFieldOfViewDegrees / 2 * M_PI / 180;
+    const double halfAngle = ofScreenFieldOfViewDegrees / 2 * kPi / 180;
     const double cotangent = std::cos(halfAngle) / std::sin(halfAngle);
     const double depth = static_cast<double>(view.farPlane) - view.nearPlane;
-    ofWebGLMatrix projection = {};
+    ofMatrix4 projection = {};
     projection[0] = cotangent / aspect;
     projection[5] = cotangent;
     projection[10] = -(static_cast<double>(view.farPlane) + view.nearPlane) / depth;
@@ -39,12 +41,12 @@ void ofWebGLScreenTransform(int width, int height, ofWebGLMatrix& transform) {
 
     // Looking straight down −z with y up: the look-at's rotation is the identity, leaving the
     // move of the eye to the origin.
-    ofWebGLMatrix modelView;
+    ofMatrix4 modelView;
     setIdentity(modelView);
     modelView[12] = -view.halfWidth;
     modelView[13] = -view.halfHeight;
     modelView[14] = -view.eyeDistance;
-    ofWebGLMatrix flipAndShift;
+    ofMatrix4 flipAndShift;
     setIdentity(flipAndShift);
     flipAndShift[5] = -1;
     flipAndShift[13] = height;  // scale by (1, −1, 1), then translate by (0, −height, 0)
@@ -53,7 +55,7 @@ void ofWebGLScreenTransform(int width, int height, ofWebGLMatrix& transform) {
     multiply(transform, transform, flipAndShift);
 }
 
-void ofWebGLPixelTransform(int width, int height, ofWebGLMatrix& transform) {
+void ofPixelTransform(int width, int height, ofMatrix4& transform) {
     setIdentity(transform);
     transform[0] = 2.0 / width;
     transform[5] = 2.0 / height;

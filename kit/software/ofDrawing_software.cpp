@@ -1,27 +1,19 @@
-// Drawing without WebGL: the kit rasterizes into pixels of its own and puts them on the
-// canvas's 2-D context once a frame. It follows GL's rules, so the page looks the same as with
-// WebGL: vertices through the same screen transform in single precision, snapped to 1/256 of a
+// Drawing without GL: the kit rasterizes into pixels of its own and hands them to the window
+// once a frame (a web page puts them on a 2-D canvas). It follows GL's rules, so it looks the
+// same as GL: vertices through the same screen transform in single precision, snapped to 1/256 of a
 // pixel as Mesa's and SwiftShader's rasterizers snap them; a pixel is covered when its centre
 // lies inside a triangle, and a centre exactly on an edge two triangles share goes to one of
 // them only (the top-left rule, in GL's window coordinates, y up); text inks exactly the
 // pixels its glyphs set. Outlines are plain lines, not GL's diamond-exit rule: nothing in this
 // program draws one.
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "ofBitmapText.h"
 #include "ofGraphics.h"
-#include "ofKitState.h"
-#include "ofWebDrawing.h"
-#include "ofWebGLTransforms.h"
-
-// The page's side, in ofAppWebWindow.js: puts width × height RGBA pixels, rows top down, on
-// the canvas's 2-D context.
-extern "C" void ofWebPutPixels(const uint8_t* pixels, int width, int height);
+#include "ofScreenTransforms.h"
+#include "ofSoftwareDrawing.h"
 
 namespace {
 
@@ -42,8 +34,10 @@ uint32_t packColor(float red, float green, float blue) {
     return channel(red) | channel(green) << 8 | channel(blue) << 16 | 0xFFu << 24;
 }
 
-class SoftwareDrawing : public ofWebDrawing {
+class SoftwareDrawing : public ofDrawing {
 public:
+    explicit SoftwareDrawing(ofShowPixels show) : show(show) {}
+
     void setUp() override { setColor(1, 1, 1); }
 
     void setColor(float red, float green, float blue) override {
@@ -74,8 +68,8 @@ public:
     }
 
     void setScreen(int width, int height) override {
-        ofWebGLMatrix transform;
-        ofWebGLScreenTransform(width, height, transform);
+        ofMatrix4 transform;
+        ofScreenTransform(width, height, transform);
         // The vertex shader works in single precision.
         for (int i = 0; i < 16; ++i) sceneTransform[i] = static_cast<float>(transform[i]);
     }
@@ -91,24 +85,15 @@ public:
                   packColor(background[0], background[1], background[2]));
     }
 
-    void addText(const std::string& text, float x, float y) override {
-        const ofKitState& kit = ofKit();
-        ofLayOutBitmapString(text, x, y, kit.viewportWidth, kit.viewportHeight,
-                             [&](const ofBitmapGlyph& glyph, int column, int row) {
-                                 for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
-                                     for (int bit = 0; bit < 8; ++bit) {
-                                         if ((glyph.rows[k] >> (7 - bit)) & 1) {
-                                             setPixel(column + bit, row + k);
-                                         }
-                                     }
-                                 }
-                             });
+    void addGlyphs(const std::vector<ofPlacedGlyph>& glyphs) override {
+        for (const ofPlacedGlyph& placed : glyphs) {
+            ofForEachInkedPixel(placed, [&](int column, int row) { setPixel(column, row); });
+        }
     }
 
     void flush() override {
         if (pixels.empty()) return;
-        ofWebPutPixels(reinterpret_cast<const uint8_t*>(pixels.data()), viewportWidth,
-                       viewportHeight);
+        show(reinterpret_cast<const uint8_t*>(pixels.data()), viewportWidth, viewportHeight);
     }
 
 private:
@@ -195,6 +180,7 @@ private:
         }
     }
 
+    ofShowPixels show;
     float sceneTransform[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     int viewportWidth = 0;
     int viewportHeight = 0;
@@ -204,7 +190,7 @@ private:
 
 }  // namespace
 
-ofWebDrawing& ofSoftwareDrawing() {
-    static SoftwareDrawing instance;
+ofDrawing& ofSoftwareDrawing(ofShowPixels show) {
+    static SoftwareDrawing instance(show);
     return instance;
 }

@@ -1,4 +1,4 @@
-#include "ofWebGLProgram.h"
+#include "ofGLES2Program.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void main() { gl_FragColor = vec4(color, 1.0); }
 
 }  // namespace
 
-void ofWebGLProgram::setUp() {
+void ofGLES2Program::setUp() {
     program_ = glCreateProgram();
     attach(GL_VERTEX_SHADER, kVertexShader);
     attach(GL_FRAGMENT_SHADER, kFragmentShader);
@@ -34,15 +34,15 @@ void ofWebGLProgram::setUp() {
     colorUniform_ = glGetUniformLocation(program_, "color");
 }
 
-void ofWebGLProgram::setColor(const float (&rgb)[3]) { glUniform3fv(colorUniform_, 1, rgb); }
+void ofGLES2Program::setColor(const float (&rgb)[3]) { glUniform3fv(colorUniform_, 1, rgb); }
 
-void ofWebGLProgram::setTransform(const ofWebGLMatrix& matrix) {
+void ofGLES2Program::setTransform(const ofMatrix4& matrix) {
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = static_cast<float>(matrix[i]);
     glUniformMatrix4fv(transformUniform_, 1, GL_FALSE, values);
 }
 
-void ofWebGLProgram::attach(GLenum type, const char* source) {
+void ofGLES2Program::attach(GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

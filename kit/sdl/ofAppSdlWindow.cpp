@@ -1,0 +1,231 @@
+#include "ofAppSdlWindow.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <wayland-client-core.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "ofGraphics.h"
+#include "ofKeys.h"
+#include "ofKitState.h"
+#include "ofOpenGLDrawing.h"
+#include "ofPlatform.h"
+#include "ofSdlKeys.h"
+
+namespace {
+
+struct SdlState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    wl_display* display = nullptr;
+    bool isConnected = false;
+    // The key whose character its text event brings, when one is on its way.
+    std::optional<SDL_Scancode> keyAwaitingText;
+    // The code each key held down was reported with, so its release reports the same.
+    std::map<SDL_Scancode, int> heldKeys;
+};
+
+SdlState& sdl() {
+    static SdlState state;
+    return state;
+}
+
+std::string compositorName() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    return name != nullptr && *name != '\0' ? name : "wayland-0";
+}
+
+[[noreturn]] void lostCompositor() {
+    ofInputWindowSystemFault("lost the connection to the Wayland compositor \"" +
+                             compositorName() + "\"");
+}
+
+// SDL ends a lost connection with a quit, as if the user had asked: tell the two apart.
+bool isConnectionBroken() {
+    return sdl().display != nullptr && wl_display_get_error(sdl().display) != 0;
+}
+
+int drawableWidth() {
+    int width = 0;
+    SDL_GL_GetDrawableSize(sdl().window, &width, nullptr);
+    return width;
+}
+
+int drawableHeight() {
+    int height = 0;
+    SDL_GL_GetDrawableSize(sdl().window, nullptr, &height);
+    return height;
+}
+
+void reportKeyDown(const SDL_KeyboardEvent& key) {
+    SdlState& state = sdl();
+    state.keyAwaitingText.reset();
+    if (key.repeat != 0 && state.heldKeys.count(key.keysym.scancode) != 0) {
+        // A held key repeats as the same code, as X11's auto-repeat does.
+        ofInputKey(state.heldKeys[key.keysym.scancode], true);
+        return;
+    }
+    const bool isControlDown = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (const auto code = ofSdlKeyCode(key.keysym.sym, isControlDown)) {
+        state.heldKeys[key.keysym.scancode] = *code;
+        ofInputKey(*code, true);
+    } else {
+        state.keyAwaitingText = key.keysym.scancode;
+    }
+}
+
+void reportText(const char* text) {
+    SdlState& state = sdl();
+    if (!state.keyAwaitingText) return;
+    const SDL_Scancode scancode = *state.keyAwaitingText;
+    state.keyAwaitingText.reset();
+    if (const auto code = ofSdlTextKey(text)) {
+        state.heldKeys[scancode] = *code;
+        ofInputKey(*code, true);
+    }
+}
+
+void reportKeyUp(const SDL_KeyboardEvent& key) {
+    SdlState& state = sdl();
+    const auto held = state.heldKeys.find(key.keysym.scancode);
+    if (held == state.heldKeys.end()) return;
+    const int code = held->second;
+    state.heldKeys.erase(held);
+    ofInputKey(code, false);
+}
+
+// SDL numbers the pointer's buttons from 1.
+int kitButton(Uint8 sdlButton) { return sdlButton - SDL_BUTTON_LEFT + OF_MOUSE_BUTTON_LEFT; }
+
+void onProcessExit() {
+    ofInputProcessExiting();
+    ofCheckLeaksBeforeExit();
+}
+
+}  // namespace
+
+std::string ofAppSdlWindow::connect() {
+    SdlState& state = sdl();
+    if (state.isConnected) return {};
+    // Wayland only: X11 is the GLUT layer's. SIGINT and SIGTERM keep their usual meaning
+    // instead of becoming a quit event. The compositor matches the window to the menu entry
+    // by the application id.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const std::string& applicationId = ofKit().applicationId;
+    if (!applicationId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return "cannot connect to the Wayland compositor \"" + compositorName() +
+               "\": " + SDL_GetError() +
+               "; WAYLAND_DISPLAY must name a running compositor that lets this user connect";
+    }
+    state.isConnected = true;
+    return {};
+}
+
+void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
+    if (const std::string problem = connect(); !problem.empty()) {
+        ofInputWindowSystemFault(problem);
+    }
+    SdlState& state = sdl();
+    // The GLUT window's mode: double-buffered RGBA with alpha and depth, desktop OpenGL.
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    state.window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                    height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (state.window != nullptr) state.context = SDL_GL_CreateContext(state.window);
+    if (state.context == nullptr) {
+        ofInputWindowSystemFault("the Wayland compositor \"" + compositorName() +
+                                 "\" offers no OpenGL this program can use (" + SDL_GetError() +
+                                 ")");
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(state.window, &info) && info.subsystem == SDL_SYSWM_WAYLAND) {
+        state.display = info.info.wl.display;
+    }
+    SDL_GL_SetSwapInterval(0);
+    std::atexit(onProcessExit);
+
+    ofUseDrawing(ofOpenGLDrawing());
+    ofSetupGraphicDefaults();
+    ofInputWindowCreated(windowMode, drawableWidth(), drawableHeight());
+}
+
+void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
+    ofStartApp(app);
+    for (;;) {
+        processEvents();
+        ofInputIdle(ofSystemSleeper());
+        if (isRedisplayPosted) {
+            isRedisplayPosted = false;
+            ofInputDisplay();
+        }
+    }
+}
+
+void ofAppSdlWindow::processEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+                reportKeyDown(event.key);
+                break;
+            case SDL_TEXTINPUT:
+                reportText(event.text.text);
+                break;
+            case SDL_KEYUP:
+                reportKeyUp(event.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                ofInputPointerButton(kitButton(event.button.button),
+                                     event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
+                                     event.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.state != 0) {
+                    ofInputPointerDragged(event.motion.x, event.motion.y);
+                } else {
+                    ofInputPointerMoved(event.motion.x, event.motion.y);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    ofInputWindowSize(drawableWidth(), drawableHeight());
+                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    ofInputClose();
+                }
+                break;
+            case SDL_QUIT:
+                if (isConnectionBroken()) lostCompositor();
+                ofInputClose();
+                break;
+            default:
+                break;
+        }
+    }
+    // A compositor that has gone sends nothing more: without this the loop would draw on.
+    if (isConnectionBroken()) lostCompositor();
+}
+
+void ofAppSdlWindow::enterFullscreen() {
+    SDL_SetWindowFullscreen(sdl().window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void ofAppSdlWindow::reshape(int width, int height) {
+    SdlState& state = sdl();
+    if ((SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowFullscreen(state.window, 0);
+    }
+    SDL_SetWindowSize(state.window, width, height);
+}
+
+void ofAppSdlWindow::swapBuffers() { SDL_GL_SwapWindow(sdl().window); }
