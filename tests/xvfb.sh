@@ -7,6 +7,9 @@
 #   openbox, fluxbox, icewm        the light managers
 #   mutter, kwin_x11, xfwm4        GNOME's, KDE's and Xfce's, each as its desktop runs it on X11
 #   openbox-two-monitors           openbox on a screen split into two monitors side by side
+#   weston                         a Wayland compositor, whose one output is a window on the
+#                                  server; its socket's name in STATE_DIR/wayland-display, its
+#                                  runtime folder STATE_DIR/runtime
 set -eu
 action=$1
 state=$2
@@ -61,6 +64,27 @@ start_manager() {
         cat "$log" >&2
         exit 1
     fi
+}
+
+# Starts Weston on the X server (its X11 back end, drawing with pixman: no GPU) with an output of
+# 1920 x 1080 and no XWayland, and waits until it listens on its socket or has ended. No idle
+# time: it would blank the output and lock it under a long test.
+start_weston() {
+    socket=wayland-fountain
+    rm -f "$state/runtime/$socket" "$state/runtime/$socket.lock" "$state/wayland-display"
+    # shellcheck disable=SC2016
+    sh -c 'echo $$ >"$0"; exec "$@"' "$state/wm-pid" weston --backend=x11-backend.so \
+        --use-pixman --no-config --socket=$socket --width=1920 --height=1080 --idle-time=0 \
+        </dev/null >"$state/weston.log" 2>&1 &
+    until [ -S "$state/runtime/$socket" ]; do
+        if ! kill -0 $! 2>/dev/null; then
+            echo "weston did not start:" >&2
+            cat "$state/weston.log" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    echo $socket >"$state/wayland-display"
 }
 
 # Starts a session bus for the desktop's manager, as a desktop session has one; its address
@@ -118,6 +142,9 @@ start)
         xfwm4)
             start_session_bus
             start_manager xfwm4 --replace
+            ;;
+        weston)
+            start_weston
             ;;
         *)
             echo "xvfb.sh: no desktop called $desktop" >&2

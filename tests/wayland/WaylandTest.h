@@ -1,0 +1,59 @@
+#pragma once
+
+// The fixture of the Wayland cases: the real fountain as a client of a Weston whose output is a
+// window on the test's X server (tests/xvfb.sh starts both), driven with XTest into that window,
+// which Weston hands to the client it has focused, and read back from it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "FountainTest.h"
+
+// Where the fountain's drawable area shows in Weston's output, found by its overlay: the
+// output's pixels there are the program's own.
+struct WaylandContent {
+    XSession::Geometry where;  // in the output's pixels
+    XSession::Image image;     // its pixels
+};
+
+class WaylandTest : public testing::Test {
+public:
+    using Content = WaylandContent;
+
+protected:
+    // As long as the desktop cases wait, in the program's frames (FountainTest.h).
+    static constexpr int kFramesForAChange = 300;
+    static constexpr int kFramesToQuit = 150;
+
+    // Starts the program on the compositor and waits for its overlay.
+    void SetUp() override;
+    void TearDown() override;
+    // Finds the fixture's compositor: its socket, and its output on the X server.
+    void findCompositor();
+
+    // The program's drawable area as Weston shows it now in `window` (the fixture's output by
+    // default), once its overlay is on screen.
+    std::optional<Content> content(std::optional<XWindow> window = std::nullopt);
+    // Waits while the program draws (see DrawingProgress) for its drawable area to satisfy
+    // `condition`; the last area seen goes to `seen`.
+    testing::AssertionResult waitForContent(const std::function<bool(const Content&)>& condition,
+                                            Content* seen = nullptr);
+    // The exit status once the program has ended by itself, or nothing (saying why) once it has
+    // shown it will not.
+    std::optional<int> waitForExit();
+    std::string whatItSaid();
+
+    // The program's environment on the compositor: WAYLAND_DISPLAY and XDG_RUNTIME_DIR name
+    // Weston's socket; DISPLAY stays set to the X server, so the program chooses Wayland with
+    // X11 on offer. Mesa's EGL on a compositor without GL needs its software renderer asked
+    // for by name.
+    FountainProcess::Options options(const std::string& socket);
+
+    XSession x;
+    XWindow output = 0;  // Weston's output, the one window on the X server
+    std::string runtime;  // Weston's runtime folder
+    std::string socket;   // its socket's name
+    std::optional<FountainProcess> fountain;
+    std::optional<FrameWatch> frames;  // Weston's repaints of its output
+};

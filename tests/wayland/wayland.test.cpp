@@ -1,0 +1,191 @@
+// The fountain as a native Wayland client of Weston: the same window, overlay, keys and close as
+// on an X11 desktop, in the compositor's terms.
+#include <X11/keysym.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "Spawn.h"
+#include "WaylandTest.h"
+
+namespace {
+
+// The shared libraries a process has loaded, as it maps them.
+bool hasLoaded(pid_t pid, const std::string& library) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(library) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The program's drawable area is `width` × `height` pixels.
+auto sized(int width, int height) {
+    return [=](const WaylandContent& seen) {
+        return seen.where.width == width && seen.where.height == height;
+    };
+}
+
+TEST_F(WaylandTest, OpensA1280By720WindowAsAWaylandClientNotThroughX11) {
+    Content seen;
+    ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
+    // X11 was on offer (DISPLAY names the server Weston shows on): the program made no X window
+    // there, and drew through EGL, not GLX.
+    EXPECT_EQ(x.topLevelWindows(), std::vector<XWindow>{output});
+    EXPECT_TRUE(hasLoaded(fountain->pid(), "libEGL_mesa"));
+    EXPECT_FALSE(hasLoaded(fountain->pid(), "libGLX_mesa"));
+}
+
+TEST_F(WaylandTest, OverlayShowsTheRateAndALevelledCountExactly) {
+    constexpr int kLevelled = 450;
+    std::string rate, count;
+    Content seen;
+    ASSERT_TRUE(waitForContent(
+        [&](const Content& now) {
+            rate = readText(now.image, kOverlayColor, 10, 20);
+            count = readText(now.image, kOverlayColor, 10, 30);
+            return particleCount(count).value_or(0) >= kLevelled;
+        },
+        &seen))
+        << "last read: \"" << rate << "\", \"" << count << "\"";
+    EXPECT_THAT(rate, testing::MatchesRegex("FPS: [0-9]+\\.[0-9]{7}"));
+    EXPECT_GT(std::stod(rate.substr(5)), 0) << rate;
+    EXPECT_TRUE(pixelsOfColor(seen.image, kOverlayColor) == overlayInk(rate, count));
+    // Discs, white, rising from the spawn point.
+    EXPECT_FALSE(pixelsOfColor(seen.image, kWhite).empty());
+}
+
+TEST_F(WaylandTest, FTogglesFullScreenAndBackThreeTimes) {
+    ASSERT_TRUE(waitForContent(sized(1280, 720)));
+    const XSession::Geometry whole = x.geometry(output);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        x.tapKey(output, XK_f);
+        ASSERT_TRUE(waitForContent([&](const Content& seen) {
+            return seen.where == XSession::Geometry{0, 0, whole.width, whole.height};
+        }));
+        x.tapKey(output, XK_F);
+        ASSERT_TRUE(waitForContent(sized(1280, 720)));
+    }
+}
+
+TEST_F(WaylandTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
+    ASSERT_TRUE(waitForContent(sized(1280, 720)));
+    x.tapKey(output, XK_Escape);
+    EXPECT_EQ(waitForExit(), std::optional<int>(0));
+    EXPECT_EQ(fountain->output(), "");
+    EXPECT_EQ(fountain->errors(), "");
+}
+
+TEST_F(WaylandTest, TheDecorationsCloseBoxEndsItWithStatusZeroAndNothingPrinted) {
+    Content seen;
+    ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
+    // Weston draws no decorations; libdecor's are a title bar 24 pixels high above the drawable
+    // area, the close box at its right end.
+    const XSession::Geometry at = x.geometry(output);
+    x.movePointer(at.x + seen.where.x + seen.where.width - 16, at.y + seen.where.y - 12);
+    x.pressButton(1);
+    x.releaseButton(1);
+    EXPECT_EQ(waitForExit(), std::optional<int>(0));
+    EXPECT_EQ(fountain->output(), "");
+    EXPECT_EQ(fountain->errors(), "");
+}
+
+// The program started on the compositor with `variables` (NAME=VALUE) added, or taken out when
+// given as "-NAME"; what it printed and its exit status.
+struct Run {
+    std::optional<int> status;
+    std::string output, errors;
+};
+
+class WaylandStartTest : public WaylandTest {
+protected:
+    void SetUp() override { findCompositor(); }
+
+    FountainProcess::Options with(const std::string& socketName,
+                                  const std::vector<std::string>& variables) {
+        FountainProcess::Options started = options(socketName);
+        started.command.insert(started.command.begin() + 1, variables.begin(), variables.end());
+        return started;
+    }
+};
+
+bool isOneLine(const std::string& text) {
+    return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
+}
+
+TEST_F(WaylandStartTest, ACompositorThatIsNotThereEndsItWithOneLineWhenWaylandIsAskedFor) {
+    fountain.emplace(with("wayland-nowhere", {"FOUNTAIN_WINDOW_SYSTEM=wayland"}));
+    const std::optional<int> status = fountain->waitForExit();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(fountain->output(), "");
+    const std::string errors = fountain->errors();
+    EXPECT_EQ(errors.rfind("fountain: cannot connect to the Wayland compositor \"wayland-nowhere\": ",
+                           0),
+              0u)
+        << errors;
+    EXPECT_TRUE(isOneLine(errors)) << errors;
+    EXPECT_EQ(x.topLevelWindows(), std::vector<XWindow>{output}) << "it opened an X window";
+}
+
+TEST_F(WaylandStartTest, ASessionWhoseCompositorIsNotThereFallsBackToX11) {
+    fountain.emplace(with("wayland-nowhere", {}));
+    std::vector<XWindow> windows;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            windows = x.topLevelWindows();
+            return windows.size() == 2;
+        },
+        [&] { return !fountain->isRunning(); }))
+        << "no X window" << whatItSaid();
+    const XWindow own = windows[0] == output ? windows[1] : windows[0];
+    EXPECT_EQ(x.cardinal(own, "_NET_WM_PID"), static_cast<unsigned long>(fountain->pid()));
+    fountain.reset();
+}
+
+TEST_F(WaylandStartTest, AWindowSystemSettingThatNamesNeitherEndsItWithOneLine) {
+    fountain.emplace(with(socket, {"FOUNTAIN_WINDOW_SYSTEM=mir"}));
+    const std::optional<int> status = fountain->waitForExit();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(fountain->errors(),
+              "fountain: FOUNTAIN_WINDOW_SYSTEM must be \"wayland\" or \"x11\", not \"mir\"\n");
+}
+
+TEST_F(WaylandStartTest, LosingTheCompositorEndsItWithOneLineSayingSo) {
+    // A compositor of the test's own beside the fixture's, on the same X server.
+    const std::string lost = "wayland-lost";
+    const pid_t weston = spawn({"env", "XDG_RUNTIME_DIR=" + runtime, "weston",
+                                "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                                "--socket=" + lost, "--width=1400", "--height=800",
+                                "--idle-time=0"},
+                               {}, -1, -1);
+    std::optional<XWindow> itsOutput;
+    ASSERT_TRUE(waitUntil([&] {
+        for (XWindow window : x.topLevelWindows()) {
+            if (window != output) itsOutput = window;
+        }
+        return itsOutput.has_value() && access((runtime + "/" + lost).c_str(), F_OK) == 0;
+    }));
+    fountain.emplace(with(lost, {"FOUNTAIN_WINDOW_SYSTEM=wayland"}));
+    const bool drew = waitUntil([&] { return content(*itsOutput).has_value(); },
+                                [&] { return !fountain->isRunning(); });
+    kill(weston, SIGKILL);
+    waitpid(weston, nullptr, 0);
+    ASSERT_TRUE(drew) << "it showed nothing" << whatItSaid();
+    const std::optional<int> status = fountain->waitForExit();
+    ASSERT_TRUE(status) << "still running without its compositor";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(fountain->output(), "");
+    EXPECT_EQ(fountain->errors(),
+              "fountain: lost the connection to the Wayland compositor \"" + lost + "\"\n");
+}
+
+}  // namespace
