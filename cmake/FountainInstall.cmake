@@ -51,7 +51,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# Mesa's drivers are loaded at run time, so no library dependency names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri")
+# Mesa's drivers are loaded at run time, so no library dependency names them: GL's, and on
+# Wayland EGL's, with libdecor's plugin, which draws the window's title bar and close box where
+# the compositor draws none (GNOME's).
+if("sdl" IN_LIST FOUNTAIN_WINDOW_LAYERS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, libdecor-0-plugin-1-cairo")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri")
+endif()
 include(CPack)
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The Debian package as a user's apt and desktop would take it: check-package.sh BUILD_DIR.
 # It carries the program with the dependencies read off the binary (GLUT, GLEW, GLU, GL,
-# Xlib), not a hand-kept list; lintian finds no error or warning in it; its menu entry passes
+# Xlib, and SDL for the Wayland window), not a hand-kept list, and both window layers; lintian finds no error or warning in it; its menu entry passes
 # desktop-file-validate and names an icon the package installs in the hicolor theme; its
 # AppStream metadata, which software centres list it by, passes appstreamcli's validation and
 # is named, with the menu entry it launches, by the program's AppStream id.
@@ -12,7 +12,8 @@ cpack -G DEB >/dev/null 2>&1
 deb=$(ls fountain_*.deb)
 dpkg-deb -c "$deb" | grep -q ' ./usr/bin/fountain$'
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libglut3.12 libglew2.2 libglu1-mesa libgl1 libx11-6; do
+for library in libglut3.12 libglew2.2 libglu1-mesa libgl1 libx11-6 libsdl2-2.0-0 \
+    libwayland-client0 libegl-mesa0 libdecor-0-plugin-1-cairo; do
     if ! echo "$depends" | grep -Eq "(^|[ ,|])$library( |,|\$)"; then
         echo "no $library in: $depends" >&2
         exit 1
