@@ -26,16 +26,18 @@ public:
     // code (ofStartApp) and runs the frame loop. Never returns.
     virtual void runAppViaInfiniteLoop(ofBaseApp* app) = 0;
 
-    // Asks for swap interval 1 (or 0); silently does nothing where the driver can't.
-    virtual void setVerticalSync(bool isEnabled) = 0;
+    // Asks for swap interval 1 (or 0); silently does nothing where the driver can't, or where
+    // the window system paces presentation itself (a window that does not override it).
+    virtual void setVerticalSync(bool) {}
 
     // Where the window is, such that moveTo puts it back there; nothing where the window system
-    // keeps windows' places to itself (Wayland, a web page).
-    virtual std::optional<ofWindowPosition> windowPosition() = 0;
+    // keeps windows' places to itself (Wayland, a web page), which is what a window that does
+    // not override it says.
+    virtual std::optional<ofWindowPosition> windowPosition() { return std::nullopt; }
     virtual void enterFullscreen() = 0;
     virtual void reshape(int width, int height) = 0;
-    // Does nothing where the window system places windows itself.
-    virtual void moveTo(ofWindowPosition position) = 0;
+    // Does nothing where the window system places windows itself (unless overridden).
+    virtual void moveTo(ofWindowPosition) {}
     // Shows the frame drawn since the last one.
     virtual void swapBuffers() = 0;
     // Asks for one display step soon; several requests before it runs give one step.

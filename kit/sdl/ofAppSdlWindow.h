@@ -29,12 +29,9 @@ public:
 
     void setupOpenGL(int width, int height, int windowMode) override;
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
-    void setVerticalSync(bool) override {}
 
-    std::optional<ofWindowPosition> windowPosition() override { return std::nullopt; }
     void enterFullscreen() override;
     void reshape(int width, int height) override;
-    void moveTo(ofWindowPosition) override {}
     void swapBuffers() override;
     void postRedisplay() override { isRedisplayPosted = true; }
 

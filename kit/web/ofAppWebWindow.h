@@ -28,14 +28,11 @@ public:
     // Starts the loop on the page's animation frames and unwinds to the browser without
     // returning: the program goes on in the page's events until it exits.
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
-    void setVerticalSync(bool) override {}
 
-    std::optional<ofWindowPosition> windowPosition() override { return std::nullopt; }
     // The browser grants it while it delivers the user's key (ofInputModeChangeAllowed), and
     // reports it done with the canvas's new size.
     void enterFullscreen() override;
     void reshape(int width, int height) override;
-    void moveTo(ofWindowPosition) override {}
     // The browser shows what was drawn when the animation frame's callback returns.
     void swapBuffers() override;
     void postRedisplay() override { isRedisplayPosted = true; }
