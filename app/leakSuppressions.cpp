@@ -3,10 +3,17 @@
 // The fountain keeps its one emitter, and with it the particles still in flight, until the
 // process ends: nothing frees them, by design. Once the exit handler has deleted the app, the
 // emitter and its list nodes point only at each other and show as a leaked cycle: the emitter
-// allocated by the app's set-up, the nodes by the emitter's launches. Nothing else is excused.
+// allocated by the app's set-up, the nodes by the emitter's launches.
+//
+// On Wayland two libraries the window loads keep what they made until the process ends, and
+// free it in no clean-up of theirs: fontconfig its font list (libdecor draws the title bar's
+// text with it) and D-Bus its connection's strings (SDL asks the session bus about input
+// methods and the screen saver). Nothing else is excused.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:testApp::setup\n"
-           "leak:ParticleEmitter::update\n";
+           "leak:ParticleEmitter::update\n"
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 // A suppressed leak is not news: keep the exit as silent as a normal run's.

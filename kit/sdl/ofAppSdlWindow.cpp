@@ -39,8 +39,8 @@ std::string compositorName() {
 }
 
 [[noreturn]] void lostCompositor() {
-    ofInputWindowSystemFault("lost the connection to the Wayland compositor \"" +
-                             compositorName() + "\"");
+    ofInputWindowSystemFault("lost the connection to the Wayland compositor \"" + compositorName() +
+                             "\"");
 }
 
 // SDL ends a lost connection with a quit, as if the user had asked: tell the two apart.

@@ -87,11 +87,11 @@ TEST(ofSdlTextKeyTest, TakesOneLatin1Character) {
         {"F", 'F'},
         {" ", ' '},
         {"!", '!'},
-        {"\xC3\xA9", 0xE9},  // é
-        {"\xC3\xBF", 0xFF},  // ÿ, the last of Latin-1
-        {"\xE2\x82\xAC", kNone},  // €
+        {"\xC3\xA9", 0xE9},           // é
+        {"\xC3\xBF", 0xFF},           // ÿ, the last of Latin-1
+        {"\xE2\x82\xAC", kNone},      // €
         {"\xF0\x9F\x98\x80", kNone},  // an emoji
-        {"ab", kNone},  // a compose sequence's two characters
+        {"ab", kNone},                // a compose sequence's two characters
         {"", kNone},
     };
     for (const Case& c : cases) {

@@ -21,9 +21,9 @@ TEST(ofChooseWindowSystemTest, WaylandWhereTheSessionOffersItUnlessTheUserNamesX
         {"wayland", "wayland-1", ofWindowSystem::wayland, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "forced " << (c.forced ? c.forced : "(unset)")
-                                        << ", WAYLAND_DISPLAY "
-                                        << (c.waylandDisplay ? c.waylandDisplay : "(unset)"));
+        SCOPED_TRACE(testing::Message()
+                     << "forced " << (c.forced ? c.forced : "(unset)") << ", WAYLAND_DISPLAY "
+                     << (c.waylandDisplay ? c.waylandDisplay : "(unset)"));
         const ofWindowSystemChoice choice =
             ofChooseWindowSystem(c.forced, c.waylandDisplay, "FOUNTAIN_WINDOW_SYSTEM");
         EXPECT_EQ(choice.system, c.system);

@@ -42,8 +42,8 @@ void WaylandTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(findCompositor());
     frames.emplace(x.displayName(), output);
     fountain.emplace(options(socket));
-    ASSERT_TRUE(waitUntil([&] { return content().has_value(); },
-                          [&] { return !fountain->isRunning(); }))
+    ASSERT_TRUE(
+        waitUntil([&] { return content().has_value(); }, [&] { return !fountain->isRunning(); }))
         << (fountain->isRunning() ? "no overlay appeared" : "it ended without a window")
         << whatItSaid();
 }
@@ -52,9 +52,12 @@ void WaylandTest::TearDown() {
     fountain.reset();
     frames.reset();
     if (output == 0) return;
-    // The compositor takes the window down when the client has gone: wait for it, so the
-    // next case finds the output as it was.
-    waitUntil([&] { return !content().has_value(); });
+    // The compositor takes the window down when the client has gone, and the X server a
+    // window of a process that has gone: wait for both, so the next case finds the output as
+    // it was and alone.
+    waitUntil([&] {
+        return !content().has_value() && x.topLevelWindows() == std::vector<XWindow>{output};
+    });
 }
 
 FountainProcess::Options WaylandTest::options(const std::string& socketName) {
@@ -100,8 +103,8 @@ std::optional<WaylandTest::Content> WaylandTest::content(std::optional<XWindow> 
 
 testing::AssertionResult WaylandTest::waitForContent(
     const std::function<bool(const Content&)>& condition, Content* seen) {
-    DrawingProgress progress(*frames, *fountain, kFramesForAChange,
-                             std::chrono::seconds(20), false);
+    DrawingProgress progress(*frames, *fountain, kFramesForAChange, std::chrono::seconds(20),
+                             false);
     std::optional<Content> last;
     const bool met = waitUntil(
         [&] {
@@ -118,8 +121,7 @@ testing::AssertionResult WaylandTest::waitForContent(
 }
 
 std::optional<int> WaylandTest::waitForExit() {
-    DrawingProgress progress(*frames, *fountain, kFramesToQuit,
-                             std::chrono::seconds(20), false);
+    DrawingProgress progress(*frames, *fountain, kFramesToQuit, std::chrono::seconds(20), false);
     const std::optional<int> status =
         fountain->waitForExit([&] { return progress.hasGivenUp(); }, std::nullopt);
     if (!status) ADD_FAILURE() << "it lives on: " << progress.reason() << whatItSaid();

@@ -51,7 +51,7 @@ protected:
     FountainProcess::Options options(const std::string& socket);
 
     XSession x;
-    XWindow output = 0;  // Weston's output, the one window on the X server
+    XWindow output = 0;   // Weston's output, the one window on the X server
     std::string runtime;  // Weston's runtime folder
     std::string socket;   // its socket's name
     std::optional<FountainProcess> fountain;

@@ -3,9 +3,8 @@
 #include <X11/keysym.h>
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <unistd.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -127,9 +126,9 @@ TEST_F(WaylandStartTest, ACompositorThatIsNotThereEndsItWithOneLineWhenWaylandIs
     EXPECT_EQ(*status, 1);
     EXPECT_EQ(fountain->output(), "");
     const std::string errors = fountain->errors();
-    EXPECT_EQ(errors.rfind("fountain: cannot connect to the Wayland compositor \"wayland-nowhere\": ",
-                           0),
-              0u)
+    EXPECT_EQ(
+        errors.rfind("fountain: cannot connect to the Wayland compositor \"wayland-nowhere\": ", 0),
+        0u)
         << errors;
     EXPECT_TRUE(isOneLine(errors)) << errors;
     EXPECT_EQ(x.topLevelWindows(), std::vector<XWindow>{output}) << "it opened an X window";
@@ -137,16 +136,18 @@ TEST_F(WaylandStartTest, ACompositorThatIsNotThereEndsItWithOneLineWhenWaylandIs
 
 TEST_F(WaylandStartTest, ASessionWhoseCompositorIsNotThereFallsBackToX11) {
     fountain.emplace(with("wayland-nowhere", {}));
-    std::vector<XWindow> windows;
-    ASSERT_TRUE(waitUntil(
+    // An X window that names the program's process as its own: it names it just after it
+    // appears.
+    const unsigned long pid = static_cast<unsigned long>(fountain->pid());
+    EXPECT_TRUE(waitUntil(
         [&] {
-            windows = x.topLevelWindows();
-            return windows.size() == 2;
+            for (XWindow window : x.topLevelWindows()) {
+                if (window != output && x.cardinal(window, "_NET_WM_PID") == pid) return true;
+            }
+            return false;
         },
         [&] { return !fountain->isRunning(); }))
-        << "no X window" << whatItSaid();
-    const XWindow own = windows[0] == output ? windows[1] : windows[0];
-    EXPECT_EQ(x.cardinal(own, "_NET_WM_PID"), static_cast<unsigned long>(fountain->pid()));
+        << "no X window of its own" << whatItSaid();
     fountain.reset();
 }
 
@@ -162,11 +163,10 @@ TEST_F(WaylandStartTest, AWindowSystemSettingThatNamesNeitherEndsItWithOneLine) 
 TEST_F(WaylandStartTest, LosingTheCompositorEndsItWithOneLineSayingSo) {
     // A compositor of the test's own beside the fixture's, on the same X server.
     const std::string lost = "wayland-lost";
-    const pid_t weston = spawn({"env", "XDG_RUNTIME_DIR=" + runtime, "weston",
-                                "--backend=x11-backend.so", "--use-pixman", "--no-config",
-                                "--socket=" + lost, "--width=1400", "--height=800",
-                                "--idle-time=0"},
-                               {}, -1, -1);
+    const pid_t weston = spawn(
+        {"env", "XDG_RUNTIME_DIR=" + runtime, "weston", "--backend=x11-backend.so", "--use-pixman",
+         "--no-config", "--socket=" + lost, "--width=1400", "--height=800", "--idle-time=0"},
+        {}, -1, -1);
     std::optional<XWindow> itsOutput;
     ASSERT_TRUE(waitUntil([&] {
         for (XWindow window : x.topLevelWindows()) {
