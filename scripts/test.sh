@@ -25,7 +25,7 @@ for build in build build-sanitizers; do
         web=""
     fi
     echo "== $build"
-    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON \
+    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON "-DFOUNTAIN_WINDOW_LAYERS=glut;sdl" \
         -DFOUNTAIN_SANITIZERS=$sanitizers -DFOUNTAIN_WINDOWS_BUILD="$windows" \
         -DFOUNTAIN_WEB_BUILD="$web" >/dev/null
     cmake --build "$build" -j"$jobs"
