@@ -7,9 +7,9 @@
 #   openbox, fluxbox, icewm        the light managers
 #   mutter, kwin_x11, xfwm4        GNOME's, KDE's and Xfce's, each as its desktop runs it on X11
 #   openbox-two-monitors           openbox on a screen split into two monitors side by side
-#   weston                         a Wayland compositor, whose one output is a window on the
-#                                  server; its socket's name in STATE_DIR/wayland-display, its
-#                                  runtime folder STATE_DIR/runtime
+#   weston, mutter-wayland         a Wayland compositor, Weston or GNOME's, whose one output is
+#                                  a window on the server; its socket's name in
+#                                  STATE_DIR/wayland-display, its runtime folder STATE_DIR/runtime
 set -eu
 action=$1
 state=$2
@@ -66,20 +66,16 @@ start_manager() {
     fi
 }
 
-# Starts Weston on the X server (its X11 back end, drawing with pixman: no GPU) with an output of
-# 1920 x 1080 and no XWayland, and waits until it listens on its socket or has ended. No idle
-# time: it would blank the output and lock it under a long test.
-start_weston() {
-    socket=wayland-fountain
+# Starts the Wayland compositor "$@" on the X server with an output of 1920 x 1080 (its socket
+# named by $socket) and waits until it listens on its socket or has ended.
+start_compositor() {
     rm -f "$state/runtime/$socket" "$state/runtime/$socket.lock" "$state/wayland-display"
     # shellcheck disable=SC2016
-    sh -c 'echo $$ >"$0"; exec "$@"' "$state/wm-pid" weston --backend=x11-backend.so \
-        --use-pixman --no-config --socket=$socket --width=1920 --height=1080 --idle-time=0 \
-        </dev/null >"$state/weston.log" 2>&1 &
+    sh -c 'echo $$ >"$0"; exec "$@"' "$state/wm-pid" "$@" </dev/null >"$state/$desktop.log" 2>&1 &
     until [ -S "$state/runtime/$socket" ]; do
         if ! kill -0 $! 2>/dev/null; then
-            echo "weston did not start:" >&2
-            cat "$state/weston.log" >&2
+            echo "$desktop did not start:" >&2
+            cat "$state/$desktop.log" >&2
             exit 1
         fi
         sleep 0.05
@@ -144,7 +140,19 @@ start)
             start_manager xfwm4 --replace
             ;;
         weston)
-            start_weston
+            # Its X11 back end, drawing with pixman (no GPU), without XWayland; no idle time,
+            # which would blank the output and lock it under a long test.
+            socket=wayland-fountain
+            start_compositor weston --backend=x11-backend.so --use-pixman --no-config \
+                --socket=$socket --width=1920 --height=1080 --idle-time=0
+            ;;
+        mutter-wayland)
+            # GNOME's compositor as GNOME runs it on Wayland, nested in a window of the X
+            # server, without XWayland.
+            start_session_bus
+            socket=wayland-fountain
+            start_compositor env MUTTER_DEBUG_DUMMY_MODE_SPECS=1920x1080 mutter --nested \
+                --wayland --no-x11 --wayland-display=$socket
             ;;
         *)
             echo "xvfb.sh: no desktop called $desktop" >&2

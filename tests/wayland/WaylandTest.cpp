@@ -1,5 +1,6 @@
 #include "WaylandTest.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -20,8 +21,14 @@ bool isProgramsColor(uint32_t pixel) {
     return pixel == kBlack || pixel == kWhite || pixel == kOverlayColor;
 }
 
+// The compositor's fixture's folder (tests/xvfb.sh), which the test list names.
+std::string stateFolder() {
+    const char* folder = std::getenv("FOUNTAIN_COMPOSITOR_STATE");
+    return folder != nullptr ? folder : "";
+}
+
 std::string readState(const std::string& file) {
-    std::ifstream in(std::string(WESTON_STATE_DIR) + "/" + file);
+    std::ifstream in(stateFolder() + "/" + file);
     std::string value;
     in >> value;
     return value;
@@ -30,11 +37,13 @@ std::string readState(const std::string& file) {
 }  // namespace
 
 void WaylandTest::findCompositor() {
-    runtime = std::string(WESTON_STATE_DIR) + "/runtime";
+    runtime = stateFolder() + "/runtime";
     socket = readState("wayland-display");
-    ASSERT_FALSE(socket.empty()) << "Weston's fixture recorded no socket";
-    const std::vector<XWindow> windows = x.topLevelWindows();
-    ASSERT_EQ(windows.size(), 1u) << "Weston's output should be the X server's one window";
+    ASSERT_FALSE(socket.empty()) << "the compositor's fixture recorded no socket";
+    // The compositor listens before its output is on the X server.
+    std::vector<XWindow> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = x.topLevelWindows()).empty(); }));
+    ASSERT_EQ(windows.size(), 1u) << "the compositor's output should be the X server's one window";
     output = windows[0];
 }
 

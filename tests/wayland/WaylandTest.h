@@ -1,8 +1,9 @@
 #pragma once
 
-// The fixture of the Wayland cases: the real fountain as a client of a Weston whose output is a
-// window on the test's X server (tests/xvfb.sh starts both), driven with XTest into that window,
-// which Weston hands to the client it has focused, and read back from it.
+// The fixture of the Wayland cases: the real fountain as a client of a compositor whose output
+// is a window on the test's X server (tests/xvfb.sh starts both; the test list names its folder
+// in FOUNTAIN_COMPOSITOR_STATE), driven with XTest into that window, which the compositor hands
+// to the client it has focused, and read back from it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 #include "FountainTest.h"
 
-// Where the fountain's drawable area shows in Weston's output, found by its overlay: the
+// Where the fountain's drawable area shows in the compositor's output, found by its overlay: the
 // output's pixels there are the program's own.
 struct WaylandContent {
     XSession::Geometry where;  // in the output's pixels
@@ -32,8 +33,8 @@ protected:
     // Finds the fixture's compositor: its socket, and its output on the X server.
     void findCompositor();
 
-    // The program's drawable area as Weston shows it now in `window` (the fixture's output by
-    // default), once its overlay is on screen.
+    // The program's drawable area as the compositor shows it now in `window` (the fixture's output
+    // by default), once its overlay is on screen.
     std::optional<Content> content(std::optional<XWindow> window = std::nullopt);
     // Waits while the program draws (see DrawingProgress) for its drawable area to satisfy
     // `condition`; the last area seen goes to `seen`.
@@ -45,15 +46,15 @@ protected:
     std::string whatItSaid();
 
     // The program's environment on the compositor: WAYLAND_DISPLAY and XDG_RUNTIME_DIR name
-    // Weston's socket; DISPLAY stays set to the X server, so the program chooses Wayland with
-    // X11 on offer. Mesa's EGL on a compositor without GL needs its software renderer asked
+    // the compositor's socket; DISPLAY stays set to the X server, so the program chooses Wayland
+    // with X11 on offer. Mesa's EGL on a compositor without GL needs its software renderer asked
     // for by name.
     FountainProcess::Options options(const std::string& socket);
 
     XSession x;
-    XWindow output = 0;   // Weston's output, the one window on the X server
-    std::string runtime;  // Weston's runtime folder
+    XWindow output = 0;   // the compositor's output, the one window on the X server
+    std::string runtime;  // the compositor's runtime folder
     std::string socket;   // its socket's name
     std::optional<FountainProcess> fountain;
-    std::optional<FrameWatch> frames;  // Weston's repaints of its output
+    std::optional<FrameWatch> frames;  // the compositor's repaints of its output
 };

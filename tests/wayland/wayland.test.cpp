@@ -1,5 +1,5 @@
-// The fountain as a native Wayland client of Weston: the same window, overlay, keys and close as
-// on an X11 desktop, in the compositor's terms.
+// The fountain as a native Wayland client of Weston and of GNOME's mutter: the same window,
+// overlay, keys and close as on an X11 desktop, in the compositor's terms.
 #include <X11/keysym.h>
 #include <gmock/gmock.h>
 #include <signal.h>
@@ -34,8 +34,8 @@ auto sized(int width, int height) {
 TEST_F(WaylandTest, OpensA1280By720WindowAsAWaylandClientNotThroughX11) {
     Content seen;
     ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
-    // X11 was on offer (DISPLAY names the server Weston shows on): the program made no X window
-    // there, and drew through EGL, not GLX.
+    // X11 was on offer (DISPLAY names the server the compositor shows on): the program made no X
+    // window there, and drew through EGL, not GLX.
     EXPECT_EQ(x.topLevelWindows(), std::vector<XWindow>{output});
     EXPECT_TRUE(hasLoaded(fountain->pid(), "libEGL_mesa"));
     EXPECT_FALSE(hasLoaded(fountain->pid(), "libGLX_mesa"));
@@ -85,8 +85,8 @@ TEST_F(WaylandTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
 TEST_F(WaylandTest, TheDecorationsCloseBoxEndsItWithStatusZeroAndNothingPrinted) {
     Content seen;
     ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
-    // Weston draws no decorations; libdecor's are a title bar 24 pixels high above the drawable
-    // area, the close box at its right end.
+    // Neither compositor draws decorations; libdecor's are a title bar 24 pixels high above the
+    // drawable area, the close box at its right end.
     const XSession::Geometry at = x.geometry(output);
     x.movePointer(at.x + seen.where.x + seen.where.width - 16, at.y + seen.where.y - 12);
     x.pressButton(1);
