@@ -2,25 +2,52 @@
 // that drew nothing, say) fails the run, so a short run in the test suite catches it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-class FailureNoting : public benchmark::ConsoleReporter {
+// Reports as the format asked for (--benchmark_format: console or json) does, and notes any
+// failed run.
+class FailureNoting : public benchmark::BenchmarkReporter {
 public:
+    explicit FailureNoting(std::unique_ptr<benchmark::BenchmarkReporter> shown)
+        : shown_(std::move(shown)) {}
+    bool ReportContext(const Context& context) override {
+        shown_->SetOutputStream(&GetOutputStream());
+        shown_->SetErrorStream(&GetErrorStream());
+        return shown_->ReportContext(context);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) isAnyFailed = isAnyFailed || run.error_occurred;
-        ConsoleReporter::ReportRuns(runs);
+        shown_->ReportRuns(runs);
     }
+    void Finalize() override { shown_->Finalize(); }
     bool isAnyFailed = false;
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> shown_;
 };
+
+std::unique_ptr<benchmark::BenchmarkReporter> reporterFor(int argc, char** argv) {
+    const std::string option = "--benchmark_format=";
+    std::string format = "console";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(option, 0) == 0) format = argument.substr(option.size());
+    }
+    if (format == "json") return std::make_unique<benchmark::JSONReporter>();
+    return std::make_unique<benchmark::ConsoleReporter>();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before Initialize, which takes the library's own options out of the arguments.
+    FailureNoting reporter(reporterFor(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FailureNoting reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.isAnyFailed ? 1 : 0;
