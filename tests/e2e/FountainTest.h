@@ -95,7 +95,10 @@ private:
 class FountainTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(programWindows().empty()) << "a window was left over from another test";
+        for (pid_t earlier : startedPrograms) {
+            ASSERT_TRUE(windowsOfProcess(earlier).empty())
+                << "a window was left over from another test: " << windowsOnScreen();
+        }
         start();
     }
 
@@ -105,37 +108,67 @@ protected:
     void start() {
         frames.reset();
         fountain.emplace(options());
+        startedPrograms.push_back(fountain->pid());
         std::optional<XWindow> found;
         ASSERT_TRUE(waitUntil([&] { return (found = ownWindow()).has_value(); },
                               [&] { return !fountain->isRunning(); }))
-            << (fountain->isRunning() ? "no window appeared" : "it ended without a window")
-            << whatItSaid();
+            << (fountain->isRunning() ? "no window named" : "it ended before a window named")
+            << " its process, " << fountain->pid()
+            << ", as its own; on the screen: " << windowsOnScreen() << whatItSaid();
         window = *found;
         frames.emplace(x.displayName(), window);
     }
 
-    // The mapped top-level windows bigger than a pixel: a program's own, not the 1-pixel
-    // helper windows Wine keeps on the screen.
-    std::vector<XWindow> programWindows() {
+    // The mapped top-level windows bigger than a pixel that name process `pid` as theirs
+    // (_NET_WM_PID), not counting the 1-pixel helper windows Wine keeps on the screen. Only a
+    // window's own word tells whose it is: other programs share the screen, Wine's own
+    // processes among them, and some name no process at all (xmessage, which a desktop's
+    // start-up helper may leave on it). Both the Linux program and Wine name the process the
+    // test started, which Wine's loader goes on to be.
+    std::vector<XWindow> windowsOfProcess(pid_t pid) {
         std::vector<XWindow> found;
         for (XWindow candidate : x.topLevelWindows()) {
             const XSession::Geometry where = x.geometry(candidate);
-            if (where.width > 1 || where.height > 1) found.push_back(candidate);
+            if ((where.width > 1 || where.height > 1) &&
+                x.cardinal(candidate, "_NET_WM_PID") == std::optional<unsigned long>(pid)) {
+                found.push_back(candidate);
+            }
         }
         return found;
     }
 
-    // The program's window: the first of them that names no other process. Other programs
-    // share the screen (Wine's own processes, a crash dialog among them), and one of theirs
-    // may come and go before the program's appears. Whether the program names its own process
-    // is for a test of its own to judge, not for every test to hang on.
+    // The program's window, once it has one and has said it is its own: it may map the window
+    // before it names its process, and another program's window may come and go before it.
     std::optional<XWindow> ownWindow() {
-        const unsigned long pid = static_cast<unsigned long>(fountain->pid());
-        for (XWindow candidate : programWindows()) {
-            const std::optional<unsigned long> named = x.cardinal(candidate, "_NET_WM_PID");
-            if (!named || *named == pid) return candidate;
+        const std::vector<XWindow> own = windowsOfProcess(fountain->pid());
+        if (own.empty()) return std::nullopt;
+        return own.front();
+    }
+
+    // Every window on the screen with what it says of itself, for a failure message.
+    std::string windowsOnScreen() {
+        std::ostringstream said;
+        for (XWindow candidate : x.topLevelWindows()) {
+            said << "\n  0x" << std::hex << candidate << std::dec << " " << x.geometry(candidate)
+                 << " class " << x.windowClass(candidate).value_or(XSession::WindowClass{}) << " \""
+                 << x.title(candidate) << "\" process ";
+            const std::optional<unsigned long> pid = x.cardinal(candidate, "_NET_WM_PID");
+            if (pid) {
+                said << *pid;
+            } else {
+                said << "unnamed";
+            }
         }
-        return std::nullopt;
+        return said.str().empty() ? "nothing" : said.str();
+    }
+
+    // Ends the program, if it still runs, and waits for its windows to be gone.
+    bool endProgram() {
+        frames.reset();
+        if (!fountain) return true;
+        const pid_t pid = fountain->pid();
+        fountain.reset();
+        return waitUntil([&] { return windowsOfProcess(pid).empty(); });
     }
 
     virtual FountainProcess::Options options() { return {}; }
@@ -146,11 +179,7 @@ protected:
         return {readText(shot, kOverlayColor, 10, 20), readText(shot, kOverlayColor, 10, 30)};
     }
 
-    void TearDown() override {
-        frames.reset();
-        fountain.reset();
-        waitUntil([&] { return programWindows().empty(); });
-    }
+    void TearDown() override { endProgram(); }
 
     // Waits for `condition` while the program draws: fails, saying why, when the program ends,
     // stops drawing, or draws `frameBudget` repaints without the condition coming true (see
@@ -222,6 +251,8 @@ protected:
 
     XSession x;
     std::optional<FountainProcess> fountain;
+    // Every program the tests of this run started, whose windows must be gone before the next.
+    static inline std::vector<pid_t> startedPrograms;
     XWindow window = 0;
     std::optional<FrameWatch> frames;  // the program's window's repaints
     // How long the program may go without drawing before a wait takes it for stuck, and whether

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +23,54 @@ TEST_F(DesktopTest, OpensAnUntitled1280By720Window) {
     EXPECT_EQ(x.title(window), "");
 }
 
-TEST_F(FountainTest, IsToldFromAnotherProgramsWindowThatOpenedFirst) {
-    // Under Wine, Wine's own processes open windows on the same screen; the tests must follow
-    // the program's window, not one that happened to show first.
-    frames.reset();
-    fountain.reset();
-    ASSERT_TRUE(waitUntil([&] { return programWindows().empty(); }));
-    const XWindow other = x.openWindowOfProcess({0, 0, 1280, 720}, getpid());
-    ASSERT_NO_FATAL_FAILURE(start());
-    EXPECT_NE(window, other);
-    EXPECT_TRUE(waitForFrames());
-    x.destroyWindow(other);
+TEST_F(DesktopTest, IsToldFromOtherProgramsWindowsThatOpenedFirst) {
+    // Other programs' windows share the screen and may show before the program's: under Wine,
+    // Wine's own processes'; on any desktop, a dialog that names no process at all, as xmessage
+    // does when fluxbox's wallpaper helper finds no program to set the wallpaper with. The tests
+    // must follow the program's window, not one that happened to show first. Each stays on the
+    // screen for the cases after it.
+    std::optional<FountainProcess> dialog;  // FountainProcess starts any program
+    XWindow named = 0;
+    struct Case {
+        const char* stranger;
+        std::function<void()> open;
+        std::function<bool(XWindow)> isIt;
+    };
+    const Case cases[] = {
+        {"a window that names another process",
+         [&] {
+             named = x.openWindowOfProcess({0, 0, 1280, 720}, getpid());
+         },
+         [&](XWindow candidate) { return candidate == named; }},
+        {"a dialog that names no process",
+         [&] {
+             dialog.emplace(FountainProcess::Options{
+                 {"xmessage", "-center", "I can't find an app to set the wallpaper with."}, {}});
+         },
+         [&](XWindow candidate) {
+             return x.windowClass(candidate) == XSession::WindowClass{"xmessage", "Xmessage"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stranger);
+        ASSERT_TRUE(endProgram());
+        c.open();
+        XWindow stranger = 0;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (XWindow candidate : x.topLevelWindows()) {
+                    if (c.isIt(candidate)) stranger = candidate;
+                }
+                return stranger != 0;
+            },
+            [&] { return dialog && !dialog->isRunning(); }))
+            << "it did not show; on the screen: " << windowsOnScreen()
+            << (dialog ? "; its stderr: " + dialog->errors() : "");
+        ASSERT_NO_FATAL_FAILURE(start());
+        EXPECT_NE(window, stranger);
+        EXPECT_TRUE(waitForFrames());
+    }
+    x.destroyWindow(named);
 }
 
 TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
@@ -111,7 +150,7 @@ TEST_F(X11DesktopTest, DestroyedFromOutsideEndsItWithStatusZeroAndNothingPrinted
     for (int attempt = 0; attempt < 10; ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         if (attempt > 0) {
-            ASSERT_TRUE(waitUntil([&] { return programWindows().empty(); }));
+            ASSERT_TRUE(endProgram());
             ASSERT_NO_FATAL_FAILURE(start());
         }
         x.destroyWindow(window);
