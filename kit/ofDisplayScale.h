@@ -1,0 +1,20 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+// The display's scale: device pixels per logical pixel, as the window system reports it (1 on
+// an unscaled display, 2 on one at 200 %, 0.67 for a page zoomed out). The app sees logical
+// pixels only; the window, the viewport and the drawing are device pixels.
+
+// The text's block size: each pixel of a glyph becomes n × n device pixels, n the largest whole
+// number not above the scale and at least 1, so the text is the font's own pixels, enlarged
+// exactly, never smoothed.
+constexpr int ofTextBlockSize(float scale) {
+    return scale < 2 ? 1 : static_cast<int>(scale);
+}
+
+// What a text position in logical pixels is multiplied by to give its device pixels: the scale,
+// but never below 1, so that below 1 lines of whole 8 × 13 glyphs keep their distance and the
+// second line starts below the first.
+constexpr float ofTextPlacementScale(float scale) { return scale < 1 ? 1.0f : scale; }
