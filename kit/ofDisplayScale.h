@@ -10,11 +10,26 @@
 // The text's block size: each pixel of a glyph becomes n × n device pixels, n the largest whole
 // number not above the scale and at least 1, so the text is the font's own pixels, enlarged
 // exactly, never smoothed.
-constexpr int ofTextBlockSize(float scale) {
-    return scale < 2 ? 1 : static_cast<int>(scale);
-}
+constexpr int ofTextBlockSize(float scale) { return scale < 2 ? 1 : static_cast<int>(scale); }
 
 // What a text position in logical pixels is multiplied by to give its device pixels: the scale,
 // but never below 1, so that below 1 lines of whole 8 × 13 glyphs keep their distance and the
 // second line starts below the first.
 constexpr float ofTextPlacementScale(float scale) { return scale < 1 ? 1.0f : scale; }
+
+// A length of `devicePixels` in logical pixels at `scale`, to the nearest whole pixel: a window
+// 1920 device pixels wide at 1.5 is 1280 logical pixels.
+inline int ofLogicalPixels(int devicePixels, float scale) {
+    return static_cast<int>(std::lround(devicePixels / scale));
+}
+
+// A length of `logicalPixels` in device pixels at `scale`, to the nearest whole pixel.
+inline int ofDevicePixels(int logicalPixels, float scale) {
+    return static_cast<int>(std::lround(logicalPixels * scale));
+}
+
+// A point the window system reports in device pixels, in logical ones: the logical pixel it lies
+// in.
+inline int ofLogicalPoint(int devicePixel, float scale) {
+    return static_cast<int>(std::floor(devicePixel / scale));
+}

@@ -1,6 +1,7 @@
 #include "ofFullscreen.h"
 
 #include "ofAppBaseWindow.h"
+#include "ofDisplayScale.h"
 
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
     if (loop.windowMode == OF_GAME_MODE) return;
@@ -19,7 +20,8 @@ void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window) {
         loop.windowedPosition = window.windowPosition();
         window.enterFullscreen();
     } else if (loop.frameCount > 0) {
-        window.reshape(loop.windowedWidth, loop.windowedHeight);
+        window.reshape(ofDevicePixels(loop.windowedWidth, loop.displayScale),
+                       ofDevicePixels(loop.windowedHeight, loop.displayScale));
         if (loop.windowedPosition) window.moveTo(*loop.windowedPosition);
     }
     // The very first step finds the window as it was created, at the windowed size, with no

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ofBitmapText.h"
+#include "ofDisplayScale.h"
 #include "ofDrawing.h"
 #include "ofKitState.h"
 
@@ -109,12 +110,14 @@ void ofSetupScreen(int width, int height) { drawing().setScreen(width, height); 
 
 void ofDrawBitmapString(const std::string& text, float x, float y) {
     ofKitState& kit = ofKit();
+    const float scale = kit.loop.displayScale;
+    const int block = ofTextBlockSize(scale);
     // Kept from string to string: the overlay draws two a frame, and each would allocate.
     static std::vector<ofPlacedGlyph> placed;
     placed.clear();
-    ofLayOutBitmapString(text, x, y, kit.viewportWidth, kit.viewportHeight,
-                         [](const ofBitmapGlyph& glyph, int column, int row) {
-                             placed.push_back({&glyph, column, row});
+    ofLayOutBitmapString(text, x, y, kit.viewportWidth, kit.viewportHeight, scale,
+                         [block](const ofBitmapGlyph& glyph, int column, int row) {
+                             placed.push_back({&glyph, column, row, block});
                          });
     if (placed.empty()) return;
     drawing().addGlyphs(placed);

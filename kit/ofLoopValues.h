@@ -11,12 +11,17 @@
 struct ofLoopValues {
     int windowMode = OF_WINDOW;
     bool isModeChangePending = true;
-    int windowedWidth = 0;  // pixels; given back on return from full screen
+    // Device pixels per logical pixel (ofDisplayScale.h). The app's sizes and positions are
+    // logical pixels; the window's drawable area, the viewport and the drawing are device pixels.
+    float displayScale = 1;
+    int windowedWidth = 0;  // logical pixels; given back on return from full screen
     int windowedHeight = 0;
     // Position recorded when going full screen; nothing where the window system keeps it.
     std::optional<ofWindowPosition> windowedPosition = ofWindowPosition{-1, -1};
-    int width = 0;  // pixels; the current drawable size, replaced by every reshape
+    int width = 0;  // logical pixels; the current drawable size, replaced by every reshape
     int height = 0;
+    int deviceWidth = 0;  // the same in device pixels, as the window system reports it
+    int deviceHeight = 0;
     int frameCount = 0;         // display steps completed, held at INT_MAX once it gets there
     int framesSinceResize = 0;  // display steps since the last reshape
     bool isPacingOn = false;

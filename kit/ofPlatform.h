@@ -14,7 +14,9 @@
 // The operating system provides the clock, sleep and the leak check (kit/posix/, kit/win32/;
 // a web page's clock is the page's, kit/web/).
 // It gets (events up): the ofInput* calls below, each event already in the kit's terms
-// (sizes in pixels, keys as ofKeys.h's codes). Each checks what it assumes at the door.
+// (sizes and points in the window system's device pixels, with the display's scale reported
+// beside them; keys as ofKeys.h's codes). Each checks what it assumes at the door. The kit
+// turns device pixels into the logical pixels the app sees (ofDisplayScale.h).
 
 #include <cstdint>
 #include <string>
@@ -69,9 +71,11 @@ ofFrameRenderer& ofGLRenderer();
 // once for every layer. Every event but the first two needs the app handed over (ofStartApp).
 
 // The window layer has created the window in `windowMode`, with a drawable area of
-// width × height pixels: the loop starts afresh, the windowed size is the created one, and the
-// mode is carried out at the first frame.
-void ofInputWindowCreated(int windowMode, int width, int height);
+// width × height device pixels on a display of `scale` device pixels per logical pixel: the
+// loop starts afresh, the windowed size is the created one, and the mode is carried out at the
+// first frame. A layer creates a window of w × h logical pixels as w × h times the scale,
+// rounded.
+void ofInputWindowCreated(int windowMode, int width, int height, float scale = 1);
 
 // A fatal fault of the window system, in a sentence for the user: printed as the program's one
 // line, and the process ends at once with status 1, without the exit handlers, whose clean-up
@@ -94,14 +98,21 @@ void ofInputPacedIdle();
 // pixel coordinates, calls draw, swaps, then counts the frame and updates the frame-rate figure.
 void ofInputDisplay();
 
-// The window's drawable area is now width × height pixels.
+// The window's drawable area is now width × height device pixels.
 void ofInputWindowSize(int width, int height);
+
+// The window is now on a display of `scale` device pixels per logical pixel (moved to another
+// monitor, the desktop's setting or the page's zoom changed). A window, not full screen, is
+// asked for its windowed size in logical pixels at the new scale; the window system reports
+// the size it grants as usual.
+void ofInputDisplayScale(float scale);
 
 // A key (ofKeys.h's code) went down or up. Escape going down ends the process with status 0,
 // after the app's key hook has seen it.
 void ofInputKey(int key, bool isDown);
 
-// The pointer, in window pixels; a button as the kit's code (ofKeys.h, OF_MOUSE_BUTTON_*).
+// The pointer, in the window's device pixels; a button as the kit's code (ofKeys.h,
+// OF_MOUSE_BUTTON_*).
 void ofInputPointerButton(int button, bool isDown, int x, int y);
 void ofInputPointerMoved(int x, int y);  // no button held
 void ofInputPointerDragged(int x, int y);

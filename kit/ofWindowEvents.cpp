@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ofBaseApp.h"
+#include "ofDisplayScale.h"
 #include "ofFrameTiming.h"
 #include "ofFullscreen.h"
 #include "ofKeys.h"
@@ -25,11 +26,21 @@ ofKitState& runningKit() {
     return kit;
 }
 
-ofBaseApp& pointedApp(int x, int y) {
-    ofBaseApp& app = *runningKit().app;
-    app.mouseX = x;
-    app.mouseY = y;
-    return app;
+// The app's pointer position, in logical pixels, from the window system's device pixels.
+ofBaseApp& pointedApp(int& x, int& y) {
+    ofKitState& kit = runningKit();
+    x = ofLogicalPoint(x, kit.loop.displayScale);
+    y = ofLogicalPoint(y, kit.loop.displayScale);
+    kit.app->mouseX = x;
+    kit.app->mouseY = y;
+    return *kit.app;
+}
+
+void setDrawableSize(ofLoopValues& loop, int deviceWidth, int deviceHeight) {
+    loop.deviceWidth = deviceWidth;
+    loop.deviceHeight = deviceHeight;
+    loop.width = ofLogicalPixels(deviceWidth, loop.displayScale);
+    loop.height = ofLogicalPixels(deviceHeight, loop.displayScale);
 }
 
 // Stamps the time, then update and one redisplay: the part of the idle step every loop shares.
@@ -41,15 +52,17 @@ void runIdlePass(ofKitState& kit) {
 
 }  // namespace
 
-void ofInputWindowCreated(int windowMode, int width, int height) {
-    assert(width >= 0 && height >= 0);
+void ofInputWindowCreated(int windowMode, int width, int height, float scale) {
+    assert(width >= 0 && height >= 0 && scale > 0);
     assert(windowMode == OF_WINDOW || windowMode == OF_FULLSCREEN || windowMode == OF_GAME_MODE);
     ofLoopValues& loop = ofKit().loop;
     loop = ofLoopValues{};
     loop.windowMode = windowMode;
     loop.isModeChangePending = true;
-    loop.windowedWidth = loop.width = width;
-    loop.windowedHeight = loop.height = height;
+    loop.displayScale = scale;
+    setDrawableSize(loop, width, height);
+    loop.windowedWidth = loop.width;
+    loop.windowedHeight = loop.height;
 }
 
 void ofInputWindowSystemFault(const std::string& description) {
@@ -86,7 +99,7 @@ void ofInputDisplay() {
     ofLoopValues& loop = kit.loop;
     ofApplyPendingWindowMode(loop, *kit.window);
 
-    kit.renderer->setViewport(loop.width, loop.height < 1 ? 1 : loop.height);
+    kit.renderer->setViewport(loop.deviceWidth, loop.deviceHeight < 1 ? 1 : loop.deviceHeight);
     kit.renderer->clearToBackground();
     if (loop.isScreenSetupEnabled) kit.renderer->setupScreen(loop.width, loop.height);
     kit.app->draw();
@@ -100,10 +113,25 @@ void ofInputDisplay() {
 void ofInputWindowSize(int width, int height) {
     assert(width >= 0 && height >= 0);
     ofKitState& kit = runningKit();
-    kit.loop.width = width;
-    kit.loop.height = height;
-    kit.app->windowResized(width, height);
+    setDrawableSize(kit.loop, width, height);
+    kit.app->windowResized(kit.loop.width, kit.loop.height);
     kit.loop.framesSinceResize = 0;
+}
+
+void ofInputDisplayScale(float scale) {
+    assert(scale > 0);
+    ofKitState& kit = runningKit();
+    ofLoopValues& loop = kit.loop;
+    if (scale == loop.displayScale) return;
+    loop.displayScale = scale;
+    // Until the window system reports the new size, the same device pixels are fewer or more
+    // logical ones.
+    setDrawableSize(loop, loop.deviceWidth, loop.deviceHeight);
+    // A window keeps its logical size: as many logical pixels at the new scale.
+    if (loop.windowMode == OF_WINDOW) {
+        kit.window->reshape(ofDevicePixels(loop.windowedWidth, scale),
+                            ofDevicePixels(loop.windowedHeight, scale));
+    }
 }
 
 void ofInputKey(int key, bool isDown) {

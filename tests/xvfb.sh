@@ -7,6 +7,8 @@
 #   openbox, fluxbox, icewm        the light managers
 #   mutter, kwin_x11, xfwm4        GNOME's, KDE's and Xfce's, each as its desktop runs it on X11
 #   openbox-two-monitors           openbox on a screen split into two monitors side by side
+#   xft-dpi-N                      no manager; the desktop's scale set to N / 96 the way a
+#                                  desktop sets it for X11 programs (Xft.dpi: N, by xrdb)
 #   weston, mutter-wayland         a Wayland compositor, Weston or GNOME's, whose one output is
 #                                  a window on the server; its socket's name in
 #                                  STATE_DIR/wayland-display, its runtime folder STATE_DIR/runtime
@@ -138,6 +140,10 @@ start)
         xfwm4)
             start_session_bus
             start_manager xfwm4 --replace
+            ;;
+        xft-dpi-*)
+            # xrdb without the C preprocessor, which a minimal system does not have.
+            echo "Xft.dpi: ${desktop#xft-dpi-}" | xrdb -nocpp -merge
             ;;
         weston)
             # Its X11 back end, drawing with pixman (no GPU), without XWayland; no idle time,

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <vector>
+
 #include "ofGraphics.h"
 #include "ofOpenGLDrawing.h"
 
@@ -102,8 +104,15 @@ public:
                          static_cast<float>(placed.row - rasterRow), nullptr);
             }
             const ofBitmapGlyph& glyph = *placed.glyph;
-            glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, 0, glyph.width, 0, glyph.rows);
-            rasterColumn = placed.column + glyph.width;
+            const int block = placed.block;
+            const float advance = static_cast<float>(glyph.width * block);
+            if (block == 1) {
+                glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, 0, advance, 0, glyph.rows);
+            } else {
+                glBitmap(glyph.width * block, OF_BITMAP_GLYPH_HEIGHT * block, 0, 0, advance, 0,
+                         blockRows(glyph, block));
+            }
+            rasterColumn = placed.column + glyph.width * block;
             rasterRow = placed.row;
         }
         glPopClientAttrib();
@@ -119,8 +128,22 @@ private:
         glDrawArrays(mode, 0, OF_CIRCLE_RESOLUTION);
     }
 
+    // The glyph's bitmap enlarged to `block`: built once per glyph for the scale at hand, since
+    // the text is drawn every frame and the scale rarely changes.
+    const GLubyte* blockRows(const ofBitmapGlyph& glyph, int block) {
+        if (block != enlargedBlock) {
+            for (auto& rows : enlarged) rows.clear();
+            enlargedBlock = block;
+        }
+        std::vector<unsigned char>& rows = enlarged[&glyph - ofBitmapFont];
+        if (rows.empty()) rows = ofBlockGlyphRows(glyph, block);
+        return rows.data();
+    }
+
     int viewportWidth = 0;
     int viewportHeight = 0;
+    int enlargedBlock = 0;
+    std::vector<unsigned char> enlarged[256];
 };
 
 }  // namespace

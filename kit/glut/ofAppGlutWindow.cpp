@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ofDisplayScale.h"
 #include "ofGlutHost.h"
 #include "ofGlutKeys.h"
 #include "ofGraphics.h"
@@ -89,12 +90,14 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
         glutInitDisplayString(displayString.c_str());
     }
 
-    glutInitWindowSize(width, height);
+    const float scale = ofDesktopScale();
+    glutInitWindowSize(ofDevicePixels(width, scale), ofDevicePixels(height, scale));
     glutCreateWindow("");
     ofWatchWindow();
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(windowMode, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    ofInputWindowCreated(windowMode, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT),
+                         scale);
 }
 
 void ofAppGlutWindow::startApp(ofBaseApp* app) {

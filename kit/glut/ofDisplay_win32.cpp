@@ -16,6 +16,8 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage) {
 
 // Only the thread that owns a window can destroy it, and a close from outside arrives as
 // WM_CLOSE, which the window library reports.
+float ofDesktopScale() { return 1; }
+
 void ofWatchWindow() {}
 bool ofIsWindowDestroyed() { return false; }
 

@@ -16,6 +16,7 @@
 #include "ofGlutHost.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
+#include "ofXResources.h"
 
 namespace {
 
@@ -184,6 +185,13 @@ std::string ofOpenDisplay() {
     XSetIOErrorHandler(onConnectionLost);
     state.defaultErrorHandler = XSetErrorHandler(onProtocolError);
     return {};
+}
+
+float ofDesktopScale() {
+    // Xlib reads the root window's resources when it connects; a desktop sets them before its
+    // programs start, and toolkits read them once too.
+    const char* resources = XResourceManagerString(watch().display);
+    return ofScaleFromXResources(resources == nullptr ? "" : resources).value_or(1.0f);
 }
 
 std::string ofDescribeWindowSystemFault(const std::string& libraryMessage) {

@@ -12,6 +12,10 @@
 // that connects during the reset fails.
 std::string ofOpenDisplay();
 
+// The display scale the desktop has set for programs (device pixels per logical pixel), 1 where
+// it sets none. Read once the display is open, before the window is created.
+float ofDesktopScale();
+
 // A fatal fault the window library reported, in a sentence for the user that names the
 // display; `libraryMessage` is the library's own wording.
 std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);

@@ -1,5 +1,7 @@
 #include "GlyphText.h"
 
+#include <cmath>
+
 #include "ofBitmapFont.h"
 
 namespace {
@@ -16,28 +18,53 @@ bool isInked(const ofBitmapGlyph& glyph, int cellRow, int column) {
     return (glyph.rows[cellRow] >> (7 - column)) & 1;
 }
 
+// Where a line's glyphs go on a display of some scale, worked from the rule as users see it:
+// device pixels per font pixel, and the pen's device column and the device row just below the
+// baseline (top-down). A point at y·s lies in the device row ⌈y·s⌉ − 1 counted from the top,
+// whether or not y·s is whole, since the window's height is a whole number of device pixels.
+struct Pen {
+    int block;
+    int column;
+    int baselineRow;
+};
+
+Pen penAt(int x, int y, float scale) {
+    const double placement = scale < 1 ? 1.0 : scale;
+    return {scale < 2 ? 1 : static_cast<int>(scale), static_cast<int>(std::floor(x * placement)),
+            static_cast<int>(std::ceil(y * placement))};
+}
+
+// The top-down device row of cell row k's top block row.
+int cellRowTop(const Pen& pen, int k) {
+    return pen.baselineRow + (kCellBottomBelowBaseline + 1 - k) * pen.block - pen.block;
+}
+
 }  // namespace
 
-PixelSet overlayInk(const std::string& firstLine, const std::string& secondLine) {
-    PixelSet ink = textInk(firstLine, 10, 20);
-    const PixelSet second = textInk(secondLine, 10, 30);
+PixelSet overlayInk(const std::string& firstLine, const std::string& secondLine, float scale) {
+    PixelSet ink = textInk(firstLine, 10, 20, scale);
+    const PixelSet second = textInk(secondLine, 10, 30, scale);
     ink.insert(second.begin(), second.end());
     return ink;
 }
 
-PixelSet textInk(const std::string& text, int x, int y) {
+PixelSet textInk(const std::string& text, int x, int y, float scale) {
+    const Pen pen = penAt(x, y, scale);
     PixelSet ink;
-    int penX = x;
+    int left = pen.column;
     for (const char character : text) {
         const ofBitmapGlyph& glyph = ofBitmapFont[static_cast<unsigned char>(character)];
         for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
             for (int column = 0; column < 8; ++column) {
-                if (isInked(glyph, k, column)) {
-                    ink.insert({penX + column, y + kCellBottomBelowBaseline - k});
+                if (!isInked(glyph, k, column)) continue;
+                for (int dy = 0; dy < pen.block; ++dy) {
+                    for (int dx = 0; dx < pen.block; ++dx) {
+                        ink.insert({left + column * pen.block + dx, cellRowTop(pen, k) + dy});
+                    }
                 }
             }
         }
-        penX += glyph.width;
+        left += glyph.width * pen.block;
     }
     return ink;
 }
@@ -52,22 +79,31 @@ PixelSet pixelsOfColor(const XSession::Image& image, uint32_t color) {
     return found;
 }
 
-std::string readText(const XSession::Image& image, uint32_t color, int x, int y) {
+std::string readText(const XSession::Image& image, uint32_t color, int x, int y, float scale) {
+    const Pen pen = penAt(x, y, scale);
+    const auto isInkedAt = [&](int column, int row) {
+        return row >= 0 && row < image.height && column >= 0 && column < image.width &&
+               image.at(column, row) == color;
+    };
+    // A cell matches when every device pixel of every compared block is as the glyph has it.
     auto cellMatches = [&](const ofBitmapGlyph& glyph, int left) {
         for (int k = kFirstComparedRow; k <= kLastComparedRow; ++k) {
-            const int row = y + kCellBottomBelowBaseline - k;
             for (int column = 0; column < 8; ++column) {
-                const int pixelX = left + column;
-                const bool inImage =
-                    row >= 0 && row < image.height && pixelX >= 0 && pixelX < image.width;
-                const bool inked = inImage && image.at(pixelX, row) == color;
-                if (inked != isInked(glyph, k, column)) return false;
+                for (int dy = 0; dy < pen.block; ++dy) {
+                    for (int dx = 0; dx < pen.block; ++dx) {
+                        if (isInkedAt(left + column * pen.block + dx, cellRowTop(pen, k) + dy) !=
+                            isInked(glyph, k, column)) {
+                            return false;
+                        }
+                    }
+                }
             }
         }
         return true;
     };
+    const int cellWidth = 8 * pen.block;
     std::string text;
-    for (int left = x; left + 8 <= image.width; left += 8) {
+    for (int left = pen.column; left + cellWidth <= image.width; left += cellWidth) {
         char found = '?';
         for (int code = 32; code < 127; ++code) {
             if (cellMatches(ofBitmapFont[code], left)) {

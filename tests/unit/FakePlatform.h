@@ -120,8 +120,8 @@ protected:
     void SetUp() override {
         ofKitState& kit = ofKit();
         kit.loop = ofLoopValues{};
-        kit.loop.windowedWidth = kit.loop.width = 1280;
-        kit.loop.windowedHeight = kit.loop.height = 720;
+        kit.loop.windowedWidth = kit.loop.width = kit.loop.deviceWidth = 1280;
+        kit.loop.windowedHeight = kit.loop.height = kit.loop.deviceHeight = 720;
         kit.window = &window;
         kit.clock = &clock;
         kit.renderer = &renderer;

@@ -212,6 +212,52 @@ TEST_F(ofWindowEventsTest, PointerEventsReachTheHooksWithTheHeldButton) {
     EXPECT_EQ(app.mouseY, 60);
 }
 
+TEST_F(ofWindowEventsTest, OnAScaledDisplayTheAppSeesLogicalPixelsAndTheViewportDevicePixels) {
+    // A 1280 × 720 window made at 150 %: 1920 × 1080 device pixels.
+    ofInputWindowCreated(OF_WINDOW, 1920, 1080, 1.5f);
+    EXPECT_EQ(ofGetWidth(), 1280);
+    EXPECT_EQ(ofGetHeight(), 720);
+    EXPECT_EQ(ofLoop().windowedWidth, 1280);
+    EXPECT_EQ(ofLoop().windowedHeight, 720);
+    ofStartApp(&app);
+    takeCalls();
+    ofInputDisplay();
+    EXPECT_EQ(takeCalls(),
+              Calls({"viewport 1920x1080", "clear", "screen 1280x720", "draw", "swap"}));
+
+    ofInputWindowSize(1001, 601);  // a user's resize, to an odd number of device pixels
+    EXPECT_EQ(takeCalls(), Calls({"resized 667x401"})) << "the nearest logical pixel";
+    ofInputPointerMoved(1000, 600);
+    ofInputPointerButton(OF_MOUSE_BUTTON_LEFT, true, 2, 1);
+    EXPECT_EQ(takeCalls(), Calls({"moved 666,400", "pointer down 1,0 0"}))
+        << "a point is the logical pixel it lies in";
+}
+
+TEST_F(ofWindowEventsTest, AScaleChangeKeepsTheWindowsLogicalSize) {
+    ofInputWindowCreated(OF_WINDOW, 1280, 720, 1);
+    ofStartApp(&app);
+    takeCalls();
+    // Dragged to a monitor at 200 %: the same device pixels are half as many logical ones
+    // until the window system grants the size asked for.
+    ofInputDisplayScale(2);
+    EXPECT_EQ(takeCalls(), Calls({"reshape 2560x1440"}));
+    EXPECT_EQ(ofGetWidth(), 640);
+    ofInputWindowSize(2560, 1440);
+    EXPECT_EQ(takeCalls(), Calls({"resized 1280x720"}));
+    ofInputDisplayScale(2);
+    EXPECT_EQ(takeCalls(), Calls{}) << "the same scale again asks for nothing";
+
+    // In full screen the window stays as it is, and comes back at the new scale's size.
+    ofSetFullscreen(true);
+    ofInputDisplay();
+    takeCalls();
+    ofInputDisplayScale(1.25f);
+    EXPECT_EQ(takeCalls(), Calls{});
+    ofSetFullscreen(false);
+    ofInputDisplay();
+    EXPECT_EQ(takeCalls().front(), "reshape 1600x900");
+}
+
 #if GTEST_HAS_DEATH_TEST  // not where processes cannot be forked (the web build)
 // Prints each key the hook sees, so a death test can tell whether it ran before the exit.
 class PrintingApp : public ofBaseApp {

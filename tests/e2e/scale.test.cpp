@@ -1,0 +1,86 @@
+// The real program on an X display whose desktop is set to a scale (Xft.dpi in the root
+// window's resources, as GNOME's and KDE's settings set it): a window of 1280 × 720 logical
+// pixels, its pixels read back at the display's resolution.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Colors.h"
+#include "FountainTest.h"
+#include "GlyphText.h"
+
+namespace {
+
+// The scale the test list set the display to, from its Xft.dpi (144 is 1.5, 192 is 2).
+float displayScale() {
+    const char* scale = std::getenv("FOUNTAIN_TEST_DISPLAY_SCALE");
+    return scale == nullptr ? 1.0f : std::strtof(scale, nullptr);
+}
+
+int devicePixels(int logicalPixels) {
+    return static_cast<int>(std::lround(logicalPixels * displayScale()));
+}
+
+class ScaledDisplayTest : public FountainTest {
+protected:
+    // Waits for the overlay to read as two well-formed lines and a fountain that has started,
+    // then checks that everything in the overlay's colour is the two lines' ink at the scale.
+    void expectExactOverlay() {
+        std::string rate, count;
+        XSession::Image shot;
+        ASSERT_TRUE(waitWhileDrawing([&] {
+            shot = x.capture(window);
+            rate = readText(shot, kOverlayColor, 10, 20, displayScale());
+            count = readText(shot, kOverlayColor, 10, 30, displayScale());
+            return rate.rfind("FPS: ", 0) == 0 && particleCount(count).value_or(0) >= 30;
+        })) << "last read: \""
+            << rate << "\", \"" << count << "\"";
+        if (const char* path = std::getenv("FOUNTAIN_SCREENSHOT")) writePpm(shot, path);
+        EXPECT_TRUE(pixelsOfColor(shot, kOverlayColor) == overlayInk(rate, count, displayScale()));
+        lastShot = shot;
+    }
+
+    XSession::Image lastShot;
+};
+
+TEST_F(ScaledDisplayTest, TheWindowIsItsLogicalSizeInDevicePixelsWithTheTextExactlyEnlarged) {
+    ASSERT_GT(displayScale(), 1) << "the test list gives the scale";
+    const XSession::Geometry where = x.geometry(window);
+    EXPECT_EQ(where.width, devicePixels(1280));
+    EXPECT_EQ(where.height, devicePixels(720));
+    ASSERT_NO_FATAL_FAILURE(expectExactOverlay());
+
+    // The discs rise from the spawn point, 10 logical pixels above the bottom at the middle:
+    // an app that took device pixels for its own would spray from elsewhere, or from outside.
+    const int spawnX = devicePixels(640), spawnY = devicePixels(710);
+    const int reach = devicePixels(12);
+    int whiteNearSpawn = 0, white = 0;
+    for (int row = 0; row < lastShot.height; ++row) {
+        for (int column = 0; column < lastShot.width; ++column) {
+            if (lastShot.at(column, row) != kWhite) continue;
+            ++white;
+            if (std::abs(column - spawnX) <= reach && std::abs(row - spawnY) <= reach) {
+                ++whiteNearSpawn;
+            }
+        }
+    }
+    EXPECT_GT(whiteNearSpawn, 0) << "no disc near the spawn point";
+    // Discs of radius 3 to 6 logical pixels cover π·r²·s² device pixels each: at 30 and more
+    // particles, at least 30 of the smallest.
+    EXPECT_GE(white, static_cast<int>(30 * 3.14 * 9 * displayScale() * displayScale() * 0.8));
+}
+
+TEST_F(ScaledDisplayTest, FullScreenCoversTheScreensDevicePixelsAndComesBackToTheScaledWindow) {
+    const XSession::Geometry windowed = x.geometry(window);
+    ASSERT_EQ(windowed.width, devicePixels(1280));
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window) << ", was " << windowed;
+    ASSERT_NO_FATAL_FAILURE(expectExactOverlay());
+}
+
+}  // namespace
