@@ -10,7 +10,8 @@
 #   xft-dpi-N                      no manager; the desktop's scale set to N / 96 the way a
 #                                  desktop sets it for X11 programs (Xft.dpi: N, by xrdb)
 #   weston, mutter-wayland         a Wayland compositor, Weston or GNOME's, whose one output is
-#                                  a window on the server; its socket's name in
+#                                  a window on the server (with -scale-2: the output at scale 2,
+#                                  1920 x 1080 logical pixels on a server of 3840 x 2160); its socket's name in
 #                                  STATE_DIR/wayland-display, its runtime folder STATE_DIR/runtime
 set -eu
 action=$1
@@ -102,6 +103,8 @@ start)
     # two monitors of 1920 x 1200 side by side.
     screen=2560x1600x24
     [ "$desktop" = openbox-two-monitors ] && screen=3840x1200x24
+    # A compositor's output of 1920 x 1080 logical pixels at scale 2.
+    case "$desktop" in *-scale-2) screen=3840x2160x24 ;; esac
     # -noreset: the monitors (and anything else set on the server) stay when the last client
     # leaves.
     Xvfb -displayfd 3 -screen 0 $screen -nolisten tcp -noreset \
@@ -151,6 +154,18 @@ start)
             socket=wayland-fountain
             start_compositor weston --backend=x11-backend.so --use-pixman --no-config \
                 --socket=$socket --width=1920 --height=1080 --idle-time=0
+            ;;
+        weston-scale-2)
+            socket=wayland-fountain
+            start_compositor weston --backend=x11-backend.so --use-pixman --no-config \
+                --socket=$socket --width=1920 --height=1080 --scale=2 --idle-time=0
+            ;;
+        mutter-wayland-scale-2)
+            start_session_bus
+            socket=wayland-fountain
+            start_compositor env MUTTER_DEBUG_DUMMY_MODE_SPECS=3840x2160 \
+                MUTTER_DEBUG_DUMMY_MONITOR_SCALES=2 mutter --nested --wayland --no-x11 \
+                --wayland-display=$socket
             ;;
         mutter-wayland)
             # GNOME's compositor as GNOME runs it on Wayland, nested in a window of the X

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <wayland-client-core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -59,6 +60,17 @@ int drawableHeight() {
     SDL_GL_GetDrawableSize(sdl().window, nullptr, &height);
     return height;
 }
+
+// The output's scale as SDL applies it: the drawable's device pixels over the window's size in
+// the compositor's logical pixels (SDL's "points"). A window not yet on any output is at 1.
+float windowScale() {
+    int width = 0;
+    SDL_GetWindowSize(sdl().window, &width, nullptr);
+    return width > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(width) : 1.0f;
+}
+
+// SDL reports the pointer in logical pixels; the kit takes the window system's device pixels.
+int devicePoint(int logical) { return static_cast<int>(logical * windowScale()); }
 
 void reportKeyDown(const SDL_KeyboardEvent& key) {
     SdlState& state = sdl();
@@ -138,8 +150,9 @@ void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    state.window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                    height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    state.window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state.window != nullptr) state.context = SDL_GL_CreateContext(state.window);
     if (state.context == nullptr) {
         ofInputWindowSystemFault("the Wayland compositor \"" + compositorName() +
@@ -156,7 +169,7 @@ void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
 
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(windowMode, drawableWidth(), drawableHeight());
+    ofInputWindowCreated(windowMode, drawableWidth(), drawableHeight(), windowScale());
 }
 
 void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
@@ -187,22 +200,18 @@ void ofAppSdlWindow::processEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 ofInputPointerButton(kitButton(event.button.button),
-                                     event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
-                                     event.button.y);
+                                     event.type == SDL_MOUSEBUTTONDOWN, devicePoint(event.button.x),
+                                     devicePoint(event.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.state != 0) {
-                    ofInputPointerDragged(event.motion.x, event.motion.y);
+                    ofInputPointerDragged(devicePoint(event.motion.x), devicePoint(event.motion.y));
                 } else {
-                    ofInputPointerMoved(event.motion.x, event.motion.y);
+                    ofInputPointerMoved(devicePoint(event.motion.x), devicePoint(event.motion.y));
                 }
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    ofInputWindowSize(drawableWidth(), drawableHeight());
-                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    ofInputClose();
-                }
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) ofInputClose();
                 break;
             case SDL_QUIT:
                 if (isConnectionBroken()) lostCompositor();
@@ -214,6 +223,16 @@ void ofAppSdlWindow::processEvents() {
     }
     // A compositor that has gone sends nothing more: without this the loop would draw on.
     if (isConnectionBroken()) lostCompositor();
+    // Looked at after every batch: the surface entering an output of another scale changes the
+    // drawable's size without an event of its own in SDL 2.26.
+    reportDrawableChange();
+}
+
+void ofAppSdlWindow::reportDrawableChange() {
+    ofInputDisplayScale(windowScale());
+    const int width = drawableWidth(), height = drawableHeight();
+    if (width == ofLoop().deviceWidth && height == ofLoop().deviceHeight) return;
+    ofInputWindowSize(width, height);
 }
 
 void ofAppSdlWindow::enterFullscreen() {
@@ -225,7 +244,10 @@ void ofAppSdlWindow::reshape(int width, int height) {
     if ((SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         SDL_SetWindowFullscreen(state.window, 0);
     }
-    SDL_SetWindowSize(state.window, width, height);
+    // SDL sizes windows in the compositor's logical pixels.
+    const float scale = windowScale();
+    SDL_SetWindowSize(state.window, static_cast<int>(std::lround(width / scale)),
+                      static_cast<int>(std::lround(height / scale)));
 }
 
 void ofAppSdlWindow::swapBuffers() { SDL_GL_SwapWindow(sdl().window); }

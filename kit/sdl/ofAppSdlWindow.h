@@ -11,8 +11,9 @@
 //   back where the compositor puts the window, and moveTo does nothing;
 // - no icon on the window: the compositor takes it from the desktop entry its application id
 //   names (ofSetApplicationId);
-// - the display's scale is not followed: the window is drawn at one pixel per logical pixel
-//   and the compositor enlarges it on a scaled output;
+// - the display's scale is the output's whole-number scale (wl_output): SDL 2.26 has no
+//   fractional scale (wp_fractional_scale_v1), so at 150 % the window is drawn at 2 and the
+//   compositor shrinks it;
 // - no swap interval: with one, eglSwapBuffers blocks while the compositor sends no frame
 //   (the window hidden or on another workspace) and the loop, close included, would stall;
 //   the kit's own pacing is the only one;
@@ -38,6 +39,8 @@ public:
 private:
     // Reports every event SDL has waiting; then returns.
     void processEvents();
+    // Reports a new scale or drawable size, if SDL has either.
+    static void reportDrawableChange();
 
     bool isRedisplayPosted = false;
 };

@@ -9,20 +9,13 @@
 #include <string>
 
 #include "Colors.h"
+#include "DisplayScale.h"
 #include "FountainTest.h"
 #include "GlyphText.h"
 
 namespace {
 
-// The scale the test list set the display to, from its Xft.dpi (144 is 1.5, 192 is 2).
-float displayScale() {
-    const char* scale = std::getenv("FOUNTAIN_TEST_DISPLAY_SCALE");
-    return scale == nullptr ? 1.0f : std::strtof(scale, nullptr);
-}
-
-int devicePixels(int logicalPixels) {
-    return static_cast<int>(std::lround(logicalPixels * displayScale()));
-}
+float displayScale() { return testDisplayScale(); }
 
 class ScaledDisplayTest : public FountainTest {
 protected:

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "DisplayScale.h"
+
 namespace {
 
 // The top-left pixel of the overlay's first glyph, F, relative to the drawable area: the font's
 // own ink for the line, so that finding the overlay finds the area.
 std::pair<int, int> firstInkOfOverlay() {
-    const PixelSet ink = textInk("F", 10, 20);
+    const PixelSet ink = textInk("F", 10, 20, testDisplayScale());
     int column = ink.begin()->first, row = ink.begin()->second;
     for (const auto& [x, y] : ink) {
         column = std::min(column, x);
@@ -126,6 +128,7 @@ testing::AssertionResult WaylandTest::waitForContent(
     testing::AssertionResult failure = testing::AssertionFailure();
     failure << (fountain->isRunning() ? progress.reason() : "the program ended");
     if (last) failure << "; last seen at " << last->where;
+    if (const char* path = std::getenv("FOUNTAIN_SCREENSHOT")) writePpm(x.capture(output), path);
     return failure << whatItSaid();
 }
 

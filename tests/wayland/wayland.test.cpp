@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "DisplayScale.h"
 #include "Spawn.h"
 #include "WaylandTest.h"
 
@@ -24,10 +25,11 @@ bool hasLoaded(pid_t pid, const std::string& library) {
     return false;
 }
 
-// The program's drawable area is `width` × `height` pixels.
+// The program's drawable area is `width` × `height` logical pixels, in the output's device
+// pixels at the fixture's scale.
 auto sized(int width, int height) {
     return [=](const WaylandContent& seen) {
-        return seen.where.width == width && seen.where.height == height;
+        return seen.where.width == devicePixels(width) && seen.where.height == devicePixels(height);
     };
 }
 
@@ -47,15 +49,16 @@ TEST_F(WaylandTest, OverlayShowsTheRateAndALevelledCountExactly) {
     Content seen;
     ASSERT_TRUE(waitForContent(
         [&](const Content& now) {
-            rate = readText(now.image, kOverlayColor, 10, 20);
-            count = readText(now.image, kOverlayColor, 10, 30);
+            rate = readText(now.image, kOverlayColor, 10, 20, testDisplayScale());
+            count = readText(now.image, kOverlayColor, 10, 30, testDisplayScale());
             return particleCount(count).value_or(0) >= kLevelled;
         },
         &seen))
         << "last read: \"" << rate << "\", \"" << count << "\"";
     EXPECT_THAT(rate, testing::MatchesRegex("FPS: [0-9]+\\.[0-9]{7}"));
     EXPECT_GT(std::stod(rate.substr(5)), 0) << rate;
-    EXPECT_TRUE(pixelsOfColor(seen.image, kOverlayColor) == overlayInk(rate, count));
+    EXPECT_TRUE(pixelsOfColor(seen.image, kOverlayColor) ==
+                overlayInk(rate, count, testDisplayScale()));
     // Discs, white, rising from the spawn point.
     EXPECT_FALSE(pixelsOfColor(seen.image, kWhite).empty());
 }
@@ -86,9 +89,10 @@ TEST_F(WaylandTest, TheDecorationsCloseBoxEndsItWithStatusZeroAndNothingPrinted)
     Content seen;
     ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
     // Neither compositor draws decorations; libdecor's are a title bar 24 pixels high above the
-    // drawable area, the close box at its right end.
+    // drawable area, the close box at its right end (in logical pixels).
     const XSession::Geometry at = x.geometry(output);
-    x.movePointer(at.x + seen.where.x + seen.where.width - 16, at.y + seen.where.y - 12);
+    x.movePointer(at.x + seen.where.x + seen.where.width - devicePixels(16),
+                  at.y + seen.where.y - devicePixels(12));
     x.pressButton(1);
     x.releaseButton(1);
     EXPECT_EQ(waitForExit(), std::optional<int>(0));
