@@ -31,6 +31,8 @@ void ofSetProgramIcon(const ofIconImage* images, int count) {
 
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode) {
     ofKit().window = window;
+    ofKit().requestedWidth = width;
+    ofKit().requestedHeight = height;
     window->setupOpenGL(width, height, windowMode);
 }
 

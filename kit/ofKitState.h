@@ -38,10 +38,13 @@ struct ofKitState {
     int programIconImages = 0;
     ofBaseApp* app = nullptr;           // the app the kit runs, from the run call on
     ofAppBaseWindow* window = nullptr;  // the one window, from ofSetupOpenGL on
-    ofLoopClock* clock;                 // the system clock unless a test fakes it
-    ofFrameRenderer* renderer;          // GL unless a test fakes it
-    uint32_t elapsedTimeBase = 0;       // tick count the elapsed time counts from
-    uint32_t randomState = 1;           // the generator's state
+    // The window's size in logical pixels as the program asked for it (ofSetupOpenGL).
+    int requestedWidth = 0;
+    int requestedHeight = 0;
+    ofLoopClock* clock;            // the system clock unless a test fakes it
+    ofFrameRenderer* renderer;     // GL unless a test fakes it
+    uint32_t elapsedTimeBase = 0;  // tick count the elapsed time counts from
+    uint32_t randomState = 1;      // the generator's state
     ofStyle style;
     // The drawable area's pixels as the display step last set the viewport: text is laid out
     // against it.

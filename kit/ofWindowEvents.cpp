@@ -36,11 +36,21 @@ ofBaseApp& pointedApp(int& x, int& y) {
     return *kit.app;
 }
 
+// A drawable length in logical pixels: `expected` when the device pixels are what that length
+// is made of at the scale. Below a scale of 1 several logical lengths share one device length,
+// and a window made 1280 logical pixels wide must stay 1280 wide, not the nearest to 858 / 0.67.
+int logicalLength(int devicePixels, float scale, int expected) {
+    if (expected > 0 && ofDevicePixels(expected, scale) == devicePixels) return expected;
+    return ofLogicalPixels(devicePixels, scale);
+}
+
+// The drawable area is width × height device pixels; the windowed size is the logical size
+// it stands for when it is made of as many device pixels.
 void setDrawableSize(ofLoopValues& loop, int deviceWidth, int deviceHeight) {
     loop.deviceWidth = deviceWidth;
     loop.deviceHeight = deviceHeight;
-    loop.width = ofLogicalPixels(deviceWidth, loop.displayScale);
-    loop.height = ofLogicalPixels(deviceHeight, loop.displayScale);
+    loop.width = logicalLength(deviceWidth, loop.displayScale, loop.windowedWidth);
+    loop.height = logicalLength(deviceHeight, loop.displayScale, loop.windowedHeight);
 }
 
 // Stamps the time, then update and one redisplay: the part of the idle step every loop shares.
@@ -60,6 +70,9 @@ void ofInputWindowCreated(int windowMode, int width, int height, float scale) {
     loop.windowMode = windowMode;
     loop.isModeChangePending = true;
     loop.displayScale = scale;
+    // The size the program asked for, if that is what the window system made.
+    loop.windowedWidth = ofKit().requestedWidth;
+    loop.windowedHeight = ofKit().requestedHeight;
     setDrawableSize(loop, width, height);
     loop.windowedWidth = loop.width;
     loop.windowedHeight = loop.height;

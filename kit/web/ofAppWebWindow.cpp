@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "ofClock_web.h"
+#include "ofDisplayScale.h"
 #include "ofGLES2Drawing.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
@@ -20,7 +21,7 @@ extern "C" {
 void ofWebListen();
 void ofWebRequestFullscreen();
 void ofWebExitFullscreen();
-void ofWebSetCanvasSize(int width, int height);
+void ofWebSetCanvasSize(int width, int height, int shownWidth, int shownHeight);
 int ofWebMake2dContext();
 void ofWebPutPixels(const uint8_t* pixels, int width, int height);
 }
@@ -29,15 +30,20 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-void resizeCanvas(int width, int height) {
+// Gives the canvas a drawing buffer of width × height device pixels, shown at
+// shownWidth × shownHeight CSS pixels (which full screen overrides).
+void resizeCanvas(int width, int height, int shownWidth, int shownHeight) {
     int currentWidth = 0;
     int currentHeight = 0;
     emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
+    ofWebSetCanvasSize(width, height, shownWidth, shownHeight);
     // Setting a canvas's size clears it, even to the size it has.
     if (width == currentWidth && height == currentHeight) return;
-    ofWebSetCanvasSize(width, height);
     ofInputWindowSize(width, height);
 }
+
+// The page's display scale: device pixels per CSS pixel, which the browser's zoom changes too.
+float pageScale() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 
 ofAppWebWindow& pageWindow() { return static_cast<ofAppWebWindow&>(*ofKit().window); }
 
@@ -49,7 +55,8 @@ void ofAppWebWindow::enterFullscreen() { ofWebRequestFullscreen(); }
 
 void ofAppWebWindow::reshape(int width, int height) {
     ofWebExitFullscreen();
-    resizeCanvas(width, height);
+    // Back in the page, the canvas takes its windowed size in CSS pixels.
+    resizeCanvas(width, height, ofLoop().windowedWidth, ofLoop().windowedHeight);
 }
 
 void ofAppWebWindow::swapBuffers() { ofFlushDrawing(); }
@@ -81,21 +88,37 @@ EMSCRIPTEN_KEEPALIVE void ofWebOnKey(const char* key, int location, int isContro
     ofInputModeChangeAllowed();
 }
 
-// The page numbers buttons from 0 (left, middle, right, back, forward), as the kit does.
-EMSCRIPTEN_KEEPALIVE void ofWebOnPointerButton(int button, int isDown, int x, int y) {
-    ofInputPointerButton(button, isDown != 0, x, y);
+// The page numbers buttons from 0 (left, middle, right, back, forward), as the kit does; it
+// gives points in CSS pixels, which the kit takes as the device pixels they cover.
+EMSCRIPTEN_KEEPALIVE void ofWebOnPointerButton(int button, int isDown, double x, double y) {
+    const float scale = pageScale();
+    ofInputPointerButton(button, isDown != 0, static_cast<int>(x * scale),
+                         static_cast<int>(y * scale));
 }
 
-EMSCRIPTEN_KEEPALIVE void ofWebOnPointerMoved(int x, int y, int isButtonHeld) {
-    isButtonHeld ? ofInputPointerDragged(x, y) : ofInputPointerMoved(x, y);
+EMSCRIPTEN_KEEPALIVE void ofWebOnPointerMoved(double x, double y, int isButtonHeld) {
+    const float scale = pageScale();
+    const int deviceX = static_cast<int>(x * scale), deviceY = static_cast<int>(y * scale);
+    isButtonHeld ? ofInputPointerDragged(deviceX, deviceY) : ofInputPointerMoved(deviceX, deviceY);
 }
 
 // The canvas has gone full screen at width × height CSS pixels, or come out of it.
 EMSCRIPTEN_KEEPALIVE void ofWebOnFullscreenChange(int isFullscreen, int width, int height) {
     if (isFullscreen) {
-        resizeCanvas(width, height);
+        const float scale = pageScale();
+        resizeCanvas(ofDevicePixels(width, scale), ofDevicePixels(height, scale), width, height);
     } else {
         ofInputFullscreenLeft();
+    }
+}
+
+// The page's display scale has changed (the browser's zoom, or its window moved to another
+// monitor); in full screen the canvas, width × height CSS pixels, takes as many device pixels.
+EMSCRIPTEN_KEEPALIVE void ofWebOnScaleChange(int isFullscreen, int width, int height) {
+    const float scale = pageScale();
+    ofInputDisplayScale(scale);
+    if (isFullscreen) {
+        resizeCanvas(ofDevicePixels(width, scale), ofDevicePixels(height, scale), width, height);
     }
 }
 
@@ -123,9 +146,12 @@ void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
     }
     std::atexit(onProcessExit);
 
-    ofWebSetCanvasSize(width, height);
+    const float scale = pageScale();
+    const int deviceWidth = ofDevicePixels(width, scale),
+              deviceHeight = ofDevicePixels(height, scale);
+    ofWebSetCanvasSize(deviceWidth, deviceHeight, width, height);
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(windowMode, width, height);
+    ofInputWindowCreated(windowMode, deviceWidth, deviceHeight, scale);
 }
 
 void ofAppWebWindow::runAppViaInfiniteLoop(ofBaseApp* app) {

@@ -64,7 +64,21 @@ mergeInto(LibraryManager.library, {
       if (document.fullscreenElement === canvas) onFullscreenChange();
     });
 
+    // The display scale (devicePixelRatio): the browser's zoom changes it, and so does a move
+    // to a monitor of another scale. Looked at before every frame: a media query on the ratio
+    // would say so too, but not every browser tells it for every way the ratio changes.
+    var scale = devicePixelRatio;
+    function followScale() {
+      if (devicePixelRatio === scale) return;
+      scale = devicePixelRatio;
+      var isFullscreen = document.fullscreenElement === canvas;
+      ofWebPage.call(function() {
+        _ofWebOnScaleChange(isFullscreen, canvas.clientWidth, canvas.clientHeight);
+      });
+    }
+
     function onAnimationFrame(time) {
+      followScale();
       if (ofWebPage.call(function() { return _ofWebOnAnimationFrame(time); })) {
         requestAnimationFrame(onAnimationFrame);
       }
@@ -98,11 +112,15 @@ mergeInto(LibraryManager.library, {
     ofWebPage.context2d.putImageData(new ImageData(data, width, height), 0, 0);
   },
 
-  // The drawing buffer's size; the page shows it one canvas pixel per CSS pixel (full
-  // screen, the browser's own style stretches the canvas to the screen, whose size it has).
-  ofWebSetCanvasSize: function(width, height) {
+  // The drawing buffer's size in device pixels, and the size the page shows it at in CSS
+  // pixels: one canvas pixel per device pixel (full screen, the browser's own style stretches
+  // the canvas to the screen, whose size it has). Setting a canvas's size clears it, even to
+  // the size it has.
+  ofWebSetCanvasSize: function(width, height, shownWidth, shownHeight) {
     var canvas = Module['canvas'];
-    canvas.width = width;
-    canvas.height = height;
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    canvas.style.width = shownWidth + 'px';
+    canvas.style.height = shownHeight + 'px';
   },
 });

@@ -73,7 +73,8 @@ TEST(ofBitmapFontTest, GlyphsMatchTheFixedFontsShapes) {
                                       0x78, 0x40, 0x40, 0x40, 0x7e, 0,    0};
     const unsigned char colon[] = {0, 0, 0x10, 0x38, 0x10, 0, 0, 0x10, 0x38, 0x10, 0, 0, 0, 0};
     for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
-        EXPECT_EQ(ofBitmapFont[static_cast<unsigned char>('F')].rows[k], capitalF[k]) << "row " << k;
+        EXPECT_EQ(ofBitmapFont[static_cast<unsigned char>('F')].rows[k], capitalF[k])
+            << "row " << k;
         EXPECT_EQ(ofBitmapFont[static_cast<unsigned char>(':')].rows[k], colon[k]) << "row " << k;
     }
 }

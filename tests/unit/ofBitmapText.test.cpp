@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,7 +79,7 @@ TEST(ofLayOutBitmapStringTest, LeavesOutALineWhosePenIsOutsideTheViewport) {
 TEST(ofLayOutBitmapStringTest, OnAScaledDisplayPlacesOnDevicePixelsInBlocks) {
     struct Case {
         float scale;
-        std::vector<Placed> firstLine;  // "FP" at (10, 20)
+        std::vector<Placed> firstLine;   // "FP" at (10, 20)
         std::vector<Placed> secondLine;  // "a" at (10, 30)
     };
     const Case cases[] = {
@@ -114,10 +114,12 @@ TEST(ofForEachInkedPixelTest, InksEachSetBitAsABlockOfDevicePixels) {
     // of them as a 2 × 2 square, the glyph twice as far from (100, 200) in both directions.
     const ofBitmapGlyph& glyph = ofBitmapFont[static_cast<unsigned char>('!')];
     std::set<std::pair<int, int>> single, doubled;
-    ofForEachInkedPixel({&glyph, 100, 200, 1},
-                        [&](int column, int row) { single.insert({column, row}); });
-    ofForEachInkedPixel({&glyph, 100, 200, 2},
-                        [&](int column, int row) { doubled.insert({column, row}); });
+    ofForEachInkedPixel({&glyph, 100, 200, 1}, [&](int column, int row) {
+        single.insert({column, row});
+    });
+    ofForEachInkedPixel({&glyph, 100, 200, 2}, [&](int column, int row) {
+        doubled.insert({column, row});
+    });
     ASSERT_FALSE(single.empty());
     std::set<std::pair<int, int>> expected;
     for (const auto& [column, row] : single) {

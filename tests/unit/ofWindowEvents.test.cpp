@@ -233,6 +233,21 @@ TEST_F(ofWindowEventsTest, OnAScaledDisplayTheAppSeesLogicalPixelsAndTheViewport
         << "a point is the logical pixel it lies in";
 }
 
+TEST_F(ofWindowEventsTest, BelowScale1TheWindowKeepsTheLogicalSizeItWasMadeFor) {
+    // A page zoomed out to 67 %: 1280 × 720 logical pixels are 857.6 × 482.4 device pixels, made
+    // 858 × 482, which are also what 1281 × 719 would be made of.
+    ofKit().requestedWidth = 1280;
+    ofKit().requestedHeight = 720;
+    ofInputWindowCreated(OF_WINDOW, 858, 482, 0.67f);
+    EXPECT_EQ(ofGetWidth(), 1280);
+    EXPECT_EQ(ofGetHeight(), 720);
+    ofStartApp(&app);
+    takeCalls();
+    ofInputWindowSize(1000, 500);
+    ofInputWindowSize(858, 482);
+    EXPECT_EQ(takeCalls(), Calls({"resized 1493x746", "resized 1280x720"}));
+}
+
 TEST_F(ofWindowEventsTest, AScaleChangeKeepsTheWindowsLogicalSize) {
     ofInputWindowCreated(OF_WINDOW, 1280, 720, 1);
     ofStartApp(&app);

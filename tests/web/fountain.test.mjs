@@ -150,12 +150,12 @@ async function captureFrame(page) {
   return { ...frame, colors, band };
 }
 
-function readOverlay(image) {
-  return [readText(font, image, kOverlay, 10, 20), readText(font, image, kOverlay, 10, 30)];
+function readOverlay(image, scale = 1) {
+  return [readText(font, image, kOverlay, 10, 20, scale), readText(font, image, kOverlay, 10, 30, scale)];
 }
 
-function overlayInk(rate, count) {
-  return new Set([...textInk(font, rate, 10, 20), ...textInk(font, count, 10, 30)]);
+function overlayInk(rate, count, scale = 1) {
+  return new Set([...textInk(font, rate, 10, 20, scale), ...textInk(font, count, 10, 30, scale)]);
 }
 
 const particleCount = (line) => {
@@ -163,12 +163,38 @@ const particleCount = (line) => {
   return match ? Number(match[1]) : null;
 };
 
-function assertOverlayInkedExactly(image, where) {
-  const [rate, count] = readOverlay(image);
+function assertOverlayInkedExactly(image, where, scale = 1) {
+  const [rate, count] = readOverlay(image, scale);
   assert.match(rate, /^FPS: \d+\.\d{7}$/, where);
   assert.notEqual(particleCount(count), null, `${where}: "${count}"`);
-  assert.deepEqual(pixelsOfColor(image, kOverlay), overlayInk(rate, count), `${where}: ink`);
+  assert.deepEqual(pixelsOfColor(image, kOverlay), overlayInk(rate, count, scale), `${where}: ink`);
   return [rate, count];
+}
+
+// The page on a display of about `scale` device pixels per CSS pixel (each browser rounds it
+// its own way: Firefox to 60 over a whole number, Chromium to a float): the canvas shown at
+// 1280 × 720 CSS pixels with a drawing buffer of as many device pixels, drawn in them: the
+// overlay's ink the font's in whole blocks, the discs there, nothing but the three colours.
+async function assertDrawnAtScale(page, scale) {
+  const ratio = await page.evaluate('devicePixelRatio');
+  const where = `at devicePixelRatio ${ratio}`;
+  assert.ok(Math.abs(ratio - scale) < 0.01, `${where}, not ${scale}`);
+  const width = Math.round(kWidth * ratio);
+  const height = Math.round(kHeight * ratio);
+  await waitForFrameCondition(page, `canvas.width === ${width} && canvas.height === ${height}`,
+    kFramesForASwitch);
+  const box = await page.evaluate(`(() => {
+    const box = canvas.getBoundingClientRect();
+    return [box.width, box.height];
+  })()`);
+  assert.deepEqual(box, [kWidth, kHeight], `${where}: shown size`);
+  const frame = await captureFrame(page);
+  assert.deepEqual([frame.width, frame.height], [width, height], where);
+  const colors = Object.keys(frame.colors).map(Number).sort((a, b) => a - b);
+  assert.deepEqual(colors, [kBlack, kOverlay, kWhite], `${where}: only the three colours`);
+  assertOverlayInkedExactly(frame.band, where, ratio);
+  // Discs of 3 to 6 CSS pixels' radius, at least the 3 the first frame launches.
+  assert.ok(frame.colors[kWhite] > 50 * ratio * ratio, `${where}: ${frame.colors[kWhite]} white pixels`);
 }
 
 describe('the fountain page', () => {
@@ -255,6 +281,34 @@ describe('the fountain page', () => {
       const [, later] = readOverlay((await captureFrame(page)).band);
       const particles = particleCount(later);
       assert.ok(particles >= kLevelledBand[0] && particles <= kLevelledBand[1], later);
+    }
+  });
+
+  test('draws at the display\'s scale and follows a change of it while it runs', async (t) => {
+    // Zoomed out, at 150 %, at 200 % and at 300 %, as phones and Macs are.
+    const scales = [0.67, 1.5, 2, 3];
+    if (isFirefox) {
+      // Firefox takes its scale at start.
+      for (const scale of scales) {
+        const scaled = await launchBrowser({ preferences: { 'layout.css.devPixelsPerPx': String(scale) } });
+        try {
+          const page = await scaled.newPage();
+          await page.open(server.url);
+          await waitForFrames(page, 1);
+          await assertDrawnAtScale(page, scale);
+        } finally {
+          await scaled.close();
+        }
+      }
+      return;
+    }
+    // Chromium's own scale, changed under the running page as its zoom or a move to another
+    // monitor would; and back to 1, as it was.
+    const page = await openFountain(t);
+    for (const scale of [...scales, 1]) {
+      await page.send('Emulation.setDeviceMetricsOverride',
+        { width: 0, height: 0, deviceScaleFactor: scale, mobile: false });
+      await assertDrawnAtScale(page, scale);
     }
   });
 

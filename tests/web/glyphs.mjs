@@ -23,18 +23,42 @@ export function loadFont(tablePath) {
 
 const isInked = (glyph, k, column) => ((glyph.rows[k] >> (7 - column)) & 1) === 1;
 
-// The pixels ("x,y") a line of printable ASCII inks with its baseline's left end at (x, y).
-export function textInk(font, text, x, y) {
+// Where a line goes on a display of `scale` device pixels per logical pixel, (x, y) being
+// logical: each font pixel a block of n × n device pixels (n the whole part of the scale, at
+// least 1); the pen on the device pixel the point falls in, the point placed at scale 1 below
+// 1. `baselineRow` is the device row (top down) just below the baseline: a point at y·s lies in
+// row ⌈y·s⌉ − 1.
+function penAt(x, y, scale) {
+  const placement = Math.max(1, scale);
+  return {
+    block: Math.max(1, Math.floor(scale)),
+    column: Math.floor(x * placement),
+    baselineRow: Math.ceil(y * placement),
+  };
+}
+
+// The device row (top down) of the top of cell row k's blocks.
+const cellRowTop = (pen, k) => pen.baselineRow + (kCellBottomBelowBaseline - k) * pen.block;
+
+// The pixels ("x,y") a line of printable ASCII inks with its baseline's left end at (x, y), on a
+// display of `scale` (1 unless given).
+export function textInk(font, text, x, y, scale = 1) {
+  const pen = penAt(x, y, scale);
   const ink = new Set();
-  let penX = x;
+  let left = pen.column;
   for (const character of text) {
     const glyph = font[character.charCodeAt(0)];
     for (let k = 0; k < kHeight; ++k) {
       for (let column = 0; column < 8; ++column) {
-        if (isInked(glyph, k, column)) ink.add(`${penX + column},${y + kCellBottomBelowBaseline - k}`);
+        if (!isInked(glyph, k, column)) continue;
+        for (let dy = 0; dy < pen.block; ++dy) {
+          for (let dx = 0; dx < pen.block; ++dx) {
+            ink.add(`${left + column * pen.block + dx},${cellRowTop(pen, k) + dy}`);
+          }
+        }
       }
     }
-    penX += glyph.width;
+    left += glyph.width * pen.block;
   }
   return ink;
 }
@@ -47,23 +71,30 @@ export function pixelsOfColor(image, color, { width = image.width, height = imag
   return found;
 }
 
-// The line of text in `color` with its baseline's left end at (x, y), one 8-pixel cell at a
-// time matched against the printable glyphs; '?' for a cell that matches none. Trailing
-// blank cells dropped.
-export function readText(font, image, color, x, y) {
-  let text = '';
-  for (let left = x; left + 8 <= image.width; left += 8) {
-    let found = '?';
-    for (let code = 32; code < 127; ++code) {
-      let matches = true;
-      for (let k = kFirstComparedRow; k <= kLastComparedRow && matches; ++k) {
-        const row = y + kCellBottomBelowBaseline - k;
-        for (let column = 0; column < 8 && matches; ++column) {
-          const inked = image.at(left + column, row) === color;
-          matches = inked === isInked(font[code], k, column);
+// The line of text in `color` with its baseline's left end at (x, y), on a display of `scale`,
+// one cell at a time matched against the printable glyphs, every device pixel of each compared
+// block; '?' for a cell that matches none. Trailing blank cells dropped.
+export function readText(font, image, color, x, y, scale = 1) {
+  const pen = penAt(x, y, scale);
+  const cellWidth = 8 * pen.block;
+  const matchesAt = (glyph, left) => {
+    for (let k = kFirstComparedRow; k <= kLastComparedRow; ++k) {
+      for (let column = 0; column < 8; ++column) {
+        for (let dy = 0; dy < pen.block; ++dy) {
+          for (let dx = 0; dx < pen.block; ++dx) {
+            const inked = image.at(left + column * pen.block + dx, cellRowTop(pen, k) + dy) === color;
+            if (inked !== isInked(glyph, k, column)) return false;
+          }
         }
       }
-      if (matches) {
+    }
+    return true;
+  };
+  let text = '';
+  for (let left = pen.column; left + cellWidth <= image.width; left += cellWidth) {
+    let found = '?';
+    for (let code = 32; code < 127; ++code) {
+      if (matchesAt(font[code], left)) {
         found = String.fromCharCode(code);
         break;
       }
