@@ -9,11 +9,13 @@ install(TARGETS fountain RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(FOUNTAIN_ICON ${PROJECT_SOURCE_DIR}/packaging/icons/fountain.ico)
 if(WIN32)
   # The program's icon and version as resources of fountain.exe (windres), which Explorer, the
-  # title bar and the task bar show.
+  # title bar and the task bar show, and its manifest, which Windows reads before it runs it.
   enable_language(RC)
+  set(FOUNTAIN_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/fountain.manifest)
   configure_file(packaging/fountain.rc.in fountain.rc @ONLY)
   target_sources(fountain PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fountain.rc)
-  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/fountain.rc APPEND PROPERTY OBJECT_DEPENDS ${FOUNTAIN_ICON})
+  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/fountain.rc APPEND PROPERTY OBJECT_DEPENDS
+    ${FOUNTAIN_ICON} ${FOUNTAIN_MANIFEST})
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
   # The installer's description for wixl, which takes the files `cmake --install` puts in
   # install/; the portable zip comes from `cpack -G ZIP`, of the same files.

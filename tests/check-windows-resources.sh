@@ -3,7 +3,7 @@
 #   check-windows-resources.sh WINDOWS_BUILD_DIR ICON VERSION
 # fountain.exe carries the icon ICON (every image of it, byte for byte) under the name freeglut
 # gives its window class, and a version resource naming the product, its version and what it
-# is; the installer carries the same icon and shows it among the installed programs
+# is, and a manifest declaring it aware of each monitor's DPI; the installer carries the same icon and shows it among the installed programs
 # (ARPPRODUCTICON) and on the Start-menu shortcut.
 set -eu
 build=$(cd "$1" && pwd)
@@ -39,6 +39,14 @@ for entry in "ProductNameFountain" "ProductVersion$version" "FileVersion$version
     "FileDescriptionFountain: particle fountain in an OpenGL window" \
     "OriginalFilenamefountain.exe"; do
     grep -aq "$entry" "$work/version" || { echo "no $entry in fountain.exe's version" >&2; exit 1; }
+done
+
+# The manifest: aware of each monitor's DPI, so that Windows never enlarges the window's bitmap.
+wrestool -x --raw -t24 -n1 "$exe" >"$work/manifest"
+for entry in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2' \
+    '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' \
+    '<requestedExecutionLevel level="asInvoker"'; do
+    grep -q "$entry" "$work/manifest" || { echo "fountain.exe's manifest lacks $entry" >&2; exit 1; }
 done
 
 (cd "$work" && msiinfo extract "$msi" Icon.fountain.ico >msi.ico)

@@ -113,6 +113,7 @@ void ofAppGlutWindow::startApp(ofBaseApp* app) {
     glutReshapeFunc(onReshape);
     glutCloseFunc(onClose);
     ofStartApp(app);
+    ofFollowWindowScale();
 }
 
 void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* app) {

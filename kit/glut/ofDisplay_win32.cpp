@@ -1,6 +1,39 @@
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "ofGlutHost.h"
+#include "ofKitState.h"
+#include "ofPlatform.h"
+
+namespace {
+
+constexpr float kUnscaledDotsPerInch = 96;
+
+HWND window = nullptr;
+WNDPROC libraryProcedure = nullptr;
+
+// The window's monitor's scale, where Windows says (Windows 10 1607 and later), or 0.
+float windowScale() {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow == nullptr || window == nullptr) return 0;
+    const UINT dotsPerInch = dpiForWindow(window);
+    return dotsPerInch > 0 ? static_cast<float>(dotsPerInch) / kUnscaledDotsPerInch : 0;
+}
+
+LRESULT CALLBACK onWindowMessage(HWND to, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The new DPI is in wParam; Windows suggests a rectangle for it, but the kit asks for the
+    // window's own logical size at the new scale, which the library then carries out.
+    if (message == WM_DPICHANGED && ofKit().app != nullptr) {
+        ofInputDisplayScale(static_cast<float>(LOWORD(wParam)) / kUnscaledDotsPerInch);
+        return 0;
+    }
+    return CallWindowProcW(libraryProcedure, to, message, wParam, lParam);
+}
+
+}  // namespace
 
 // A Windows session always has its display. A DISPLAY variable in the environment names an X
 // server (Wine passes the one it runs on through), never a Windows display, yet the window
@@ -14,11 +47,30 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage) {
     return "cannot use OpenGL on this display (" + libraryMessage + ")";
 }
 
-// Only the thread that owns a window can destroy it, and a close from outside arrives as
-// WM_CLOSE, which the window library reports.
-float ofDesktopScale() { return 1; }
+// The program declares itself aware of each monitor's DPI (its manifest, fountain.manifest), so
+// Windows reports the real DPI and never enlarges the window's bitmap. Before there is a window,
+// the DPI windows are made at is the system's: the primary monitor's.
+float ofDesktopScale() {
+    HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch > 0 ? static_cast<float>(dotsPerInch) / kUnscaledDotsPerInch : 1.0f;
+}
 
-void ofWatchWindow() {}
+// Only the thread that owns a window can destroy it, and a close from outside arrives as
+// WM_CLOSE, which the window library reports. What the library does not report is a move to
+// a monitor of another DPI (WM_DPICHANGED): the window's procedure is wrapped to catch it, and
+// the window made on a monitor other than the primary one is at that monitor's DPI at once.
+void ofWatchWindow() {
+    window = WindowFromDC(wglGetCurrentDC());
+    libraryProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(onWindowMessage)));
+}
+
+void ofFollowWindowScale() {
+    if (const float scale = windowScale(); scale > 0) ofInputDisplayScale(scale);
+}
+
 bool ofIsWindowDestroyed() { return false; }
 
 // The window library reports the drawable area's corner but moves the frame's, so a window put

@@ -217,6 +217,9 @@ void ofWatchWindow() {
     XSync(state.display, False);
 }
 
+// An X11 desktop has one scale for every monitor.
+void ofFollowWindowScale() {}
+
 bool ofIsWindowDestroyed() {
     DisplayWatch& state = watch();
     while (state.display != nullptr && XPending(state.display) > 0) {

@@ -25,6 +25,10 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);
 // positions the kit asks for are those of the drawable area, not of a frame around it.
 void ofWatchWindow();
 
+// Reports the scale of the monitor the watched window is on, where it can differ from the one
+// it was made at (Windows: a window made on a monitor of another DPI). Once the app has started.
+void ofFollowWindowScale();
+
 // Whether the watched window has been destroyed by someone else (another program, a session
 // manager). Cheap enough for every pass of the loop.
 bool ofIsWindowDestroyed();
