@@ -27,8 +27,11 @@ void withWindow() {
     if (isOpen) return;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     isOpen = true;
-    ofSetViewport(fountain::kWindowWidth, fountain::kWindowHeight);
-    ofSetupScreen(fountain::kWindowWidth, fountain::kWindowHeight);
+    // As the display step sets them: the viewport in the window's device pixels (more than
+    // 1280 × 720 on a display at a scale, Xft.dpi), the screen in logical ones.
+    const ofLoopValues& loop = ofLoop();
+    ofSetViewport(loop.deviceWidth, loop.deviceHeight);
+    ofSetupScreen(loop.width, loop.height);
 }
 
 DrawnCounter::DrawnCounter(benchmark::State& state) : state_(state), before_(ofKit().drawn) {}

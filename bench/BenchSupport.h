@@ -15,8 +15,9 @@ class State;
 ParticleEmitter restingEmitter(int64_t count);
 
 // Opens the kit's real 1280 × 720 window (the program's own, ofAppWindow) once, with the
-// viewport and the screen set up as the display step sets them. The GL benchmarks wait for the
-// renderer (glFinish), so the software rasteriser's time is counted.
+// viewport and the screen set up as the display step sets them; on a display at a scale
+// (Xft.dpi on the X server) the window has as many more device pixels and draws them. The GL
+// benchmarks wait for the renderer (glFinish), so the software rasteriser's time is counted.
 void withWindow();
 
 // Reports the discs and glyphs the kit placed per iteration while it lived, as the benchmark's

@@ -7,6 +7,8 @@
 //
 //   build/bench/measure [runs]
 //
+// FOUNTAIN_XFT_DPI sets the server's desktop scale as a desktop does (Xft.dpi: 192 is 200 %), so
+// every program's window is made at it: the cost of a scaled display, side by side with 96.
 // FOUNTAIN_PROGRAM and FOUNTAIN_LAUNCHER measure another build of the fountain in its place,
 // such as the Windows one under Wine (README); the floors stay native. FOUNTAIN_INTERVALS names a
 // file to which every frame interval of the alone pass is appended, in milliseconds, one
@@ -192,9 +194,36 @@ void frameStatistics(const std::vector<double>& repaints, Run& run, const char* 
 
 // One pass: the fountain alone (frame intervals, first frame and memory on an otherwise idle
 // server) or side by side with both floors (CPU, all three over the same seconds).
+// The desktop's DPI the pass runs at (FOUNTAIN_XFT_DPI), 96 unless set.
+int desktopDotsPerInch() {
+    const char* set = std::getenv("FOUNTAIN_XFT_DPI");
+    return set == nullptr ? 96 : std::atoi(set);
+}
+
+// Sets the X resources on the server's root window, as xrdb would: Xlib reads them as it
+// connects. The connection stays open, so the server keeps them until the pass ends.
+std::unique_ptr<Display, int (*)(Display*)> loadResources(const std::string& display,
+                                                          const std::string& resources) {
+    std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(display.c_str()),
+                                                           XCloseDisplay);
+    if (!connection) throw std::runtime_error("cannot open " + display);
+    Display* x = connection.get();
+    XChangeProperty(x, DefaultRootWindow(x), XInternAtom(x, "RESOURCE_MANAGER", False),
+                    XInternAtom(x, "STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(x, False);
+    return connection;
+}
+
 Run measureOnce(bool isSideBySide) {
-    XvfbServer xvfb("3900x760x24");
+    // Three windows of 1280 × 720 logical pixels side by side, at the desktop's scale.
+    const int dotsPerInch = desktopDotsPerInch();
+    XvfbServer xvfb(std::to_string(3900 * dotsPerInch / 96) + "x" +
+                    std::to_string(760 * dotsPerInch / 96) + "x24");
     setenv("DISPLAY", xvfb.display().c_str(), 1);
+    const auto resources =
+        loadResources(xvfb.display(), "Xft.dpi:\t" + std::to_string(dotsPerInch) + "\n");
     DamageWatch watch(xvfb.display());
     std::vector<Program> programs;
     programs.reserve(3);

@@ -4,15 +4,18 @@
 // the fountain opens in two browsers at once, one with WebGL and one with it turned off; once
 // the count has levelled off (9 s), every process of each browser is counted over the same
 // 10 s, with the mean interval between the frames each drew and the CPU per frame. Prints a
-// row per run and medians.
+// row per run and medians. SCALE (1 unless given) runs both browsers at that display scale
+// (Chromium's device scale factor, Firefox's layout.css.devPixelsPerPx): the canvas then draws
+// SCALE² times the pixels.
 import { Browser, cpuSeconds } from '../../tests/web/browser.mjs';
 import { Firefox } from '../../tests/web/firefox.mjs';
 import { servePageCopy } from '../../tests/web/pages.mjs';
 import { Xvfb } from '../../tests/web/xvfb.mjs';
 
-const [pageFolder, runsText = '3'] = process.argv.slice(2);
-if (!pageFolder) {
-  console.error('usage: node bench/web/drawing.mjs PAGE_FOLDER [RUNS]');
+const [pageFolder, runsText = '3', scaleText = '1'] = process.argv.slice(2);
+const scale = Number(scaleText);
+if (!pageFolder || !(scale > 0)) {
+  console.error('usage: node bench/web/drawing.mjs PAGE_FOLDER [RUNS] [SCALE]');
   process.exit(2);
 }
 const kLevelledAfter = 9000;  // ms from the page's load
@@ -22,12 +25,15 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const server = await servePageCopy(pageFolder);
 // An X server for each Firefox: a window another covers gets no animation frames.
-const displays = [await Xvfb.start(), await Xvfb.start()];
+const screen = { width: Math.ceil(1920 * scale), height: Math.ceil(1080 * scale) };
+const displays = [await Xvfb.start(screen), await Xvfb.start(screen)];
+const scaleFlags = scale === 1 ? [] : [`--force-device-scale-factor=${scale}`];
+const scalePreferences = scale === 1 ? {} : { 'layout.css.devPixelsPerPx': String(scale) };
 const launchers = {
-  chromium: (withWebGL) => Browser.launch({ flags: withWebGL ? [] : ['--disable-webgl'] }),
+  chromium: (withWebGL) => Browser.launch({ flags: withWebGL ? scaleFlags : [...scaleFlags, '--disable-webgl'] }),
   firefox: (withWebGL) => Firefox.launch({
     display: displays[withWebGL ? 0 : 1].display,
-    preferences: withWebGL ? {} : { 'webgl.disabled': true },
+    preferences: withWebGL ? scalePreferences : { ...scalePreferences, 'webgl.disabled': true },
   }),
 };
 

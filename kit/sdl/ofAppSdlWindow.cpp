@@ -62,11 +62,14 @@ int drawableHeight() {
 }
 
 // The output's scale as SDL applies it: the drawable's device pixels over the window's size in
-// the compositor's logical pixels (SDL's "points"). A window not yet on any output is at 1.
+// the compositor's logical pixels (SDL's "points"). A window not yet on any output is at 1; one
+// with no size to tell it by keeps the scale it had.
 float windowScale() {
     int width = 0;
     SDL_GetWindowSize(sdl().window, &width, nullptr);
-    return width > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(width) : 1.0f;
+    const int drawable = drawableWidth();
+    if (width <= 0 || drawable <= 0) return ofLoop().displayScale;
+    return static_cast<float>(drawable) / static_cast<float>(width);
 }
 
 // SDL reports the pointer in logical pixels; the kit takes the window system's device pixels.
