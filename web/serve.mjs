@@ -7,7 +7,9 @@ import { fileURLToPath } from 'node:url';
 
 // Serves `folder` on 127.0.0.1 at a port of the system's choosing, with the types a browser
 // insists on (application/wasm for streaming compilation); nothing outside the folder.
-export async function servePage(folder, port = 0) {
+// `deliver(path, body, headers, response)`, if given, may send a file's response itself (the
+// tests' slow network) and returns whether it did.
+export async function servePage(folder, port = 0, { deliver } = {}) {
   const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
     '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png',
@@ -22,10 +24,13 @@ export async function servePage(folder, port = 0) {
     }
     try {
       const body = readFileSync(file);
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+        'Content-Length': body.length,
         'Cache-Control': 'no-store',
-      });
+      };
+      if (deliver?.(path, body, headers, response)) return;
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();

@@ -21,7 +21,9 @@ extern "C" {
 void ofWebListen();
 void ofWebRequestFullscreen();
 void ofWebExitFullscreen();
-void ofWebSetCanvasSize(int width, int height, int shownWidth, int shownHeight);
+void ofWebSetCanvasSize(int width, int height);
+int ofWebFittedWidth(int width, int height);
+int ofWebPrefersOwnDrawing();
 int ofWebMake2dContext();
 void ofWebPutPixels(const uint8_t* pixels, int width, int height);
 }
@@ -30,13 +32,13 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-// Gives the canvas a drawing buffer of width × height device pixels, shown at
-// shownWidth × shownHeight CSS pixels (which full screen overrides).
-void resizeCanvas(int width, int height, int shownWidth, int shownHeight) {
+// Gives the canvas a drawing buffer of width × height device pixels, shown at as many CSS
+// pixels as cover them (which full screen overrides).
+void resizeCanvas(int width, int height) {
     int currentWidth = 0;
     int currentHeight = 0;
     emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
-    ofWebSetCanvasSize(width, height, shownWidth, shownHeight);
+    ofWebSetCanvasSize(width, height);
     // Setting a canvas's size clears it, even to the size it has.
     if (width == currentWidth && height == currentHeight) return;
     ofInputWindowSize(width, height);
@@ -44,6 +46,29 @@ void resizeCanvas(int width, int height, int shownWidth, int shownHeight) {
 
 // The page's display scale: device pixels per CSS pixel, which the browser's zoom changes too.
 float pageScale() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
+
+// The scale at which a window of width × height logical pixels fits the page's space whole: at
+// most the page's own, less where the space is smaller.
+float fittedScale(int width, int height) {
+    return static_cast<float>(ofWebFittedWidth(width, height)) / static_cast<float>(width);
+}
+
+// Full screen, the canvas covers width × height CSS pixels at the page's scale.
+void fillScreen(int width, int height) {
+    const float scale = pageScale();
+    ofInputDisplayScale(scale);
+    resizeCanvas(ofDevicePixels(width, scale), ofDevicePixels(height, scale));
+}
+
+// In the page, the canvas takes the window's logical size at the scale that fits it.
+void fitPage() {
+    const ofLoopValues& loop = ofLoop();
+    const float scale = fittedScale(loop.windowedWidth, loop.windowedHeight);
+    ofInputDisplayScale(scale);
+    // Placed anew in its space even where its size stays.
+    resizeCanvas(ofDevicePixels(loop.windowedWidth, scale),
+                 ofDevicePixels(loop.windowedHeight, scale));
+}
 
 ofAppWebWindow& pageWindow() { return static_cast<ofAppWebWindow&>(*ofKit().window); }
 
@@ -55,8 +80,7 @@ void ofAppWebWindow::enterFullscreen() { ofWebRequestFullscreen(); }
 
 void ofAppWebWindow::reshape(int width, int height) {
     ofWebExitFullscreen();
-    // Back in the page, the canvas takes its windowed size in CSS pixels.
-    resizeCanvas(width, height, ofLoop().windowedWidth, ofLoop().windowedHeight);
+    resizeCanvas(width, height);
 }
 
 void ofAppWebWindow::swapBuffers() { ofFlushDrawing(); }
@@ -102,23 +126,37 @@ EMSCRIPTEN_KEEPALIVE void ofWebOnPointerMoved(double x, double y, int isButtonHe
     isButtonHeld ? ofInputPointerDragged(deviceX, deviceY) : ofInputPointerMoved(deviceX, deviceY);
 }
 
+// The program's start, on the page's first animation frame at `timeMillis`.
+EMSCRIPTEN_KEEPALIVE void ofWebOnStartFrame(double timeMillis) {
+    const ofPassTime startTime(timeMillis);
+    ofStartApp(pageWindow().startingApp());
+}
+
+// A double tap on a touch screen, which has no F key: the same as pressing it.
+EMSCRIPTEN_KEEPALIVE void ofWebOnDoubleTap() {
+    ofInputKey('f', true);
+    ofInputModeChangeAllowed();
+    ofInputKey('f', false);
+}
+
 // The canvas has gone full screen at width × height CSS pixels, or come out of it.
 EMSCRIPTEN_KEEPALIVE void ofWebOnFullscreenChange(int isFullscreen, int width, int height) {
     if (isFullscreen) {
-        const float scale = pageScale();
-        resizeCanvas(ofDevicePixels(width, scale), ofDevicePixels(height, scale), width, height);
+        fillScreen(width, height);
     } else {
         ofInputFullscreenLeft();
+        fitPage();
     }
 }
 
-// The page's display scale has changed (the browser's zoom, or its window moved to another
-// monitor); in full screen the canvas, width × height CSS pixels, takes as many device pixels.
-EMSCRIPTEN_KEEPALIVE void ofWebOnScaleChange(int isFullscreen, int width, int height) {
-    const float scale = pageScale();
-    ofInputDisplayScale(scale);
+// The page's display scale or the space it gives the canvas has changed (the browser's zoom,
+// its window moved to another monitor or resized, the page's messages grown); in full screen
+// the canvas covers width × height CSS pixels.
+EMSCRIPTEN_KEEPALIVE void ofWebOnLayoutChange(int isFullscreen, int width, int height) {
     if (isFullscreen) {
-        resizeCanvas(ofDevicePixels(width, scale), ofDevicePixels(height, scale), width, height);
+        fillScreen(width, height);
+    } else {
+        fitPage();
     }
 }
 
@@ -133,29 +171,29 @@ void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
     attributes.antialias = false;  // it would grey the discs' edges
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
-        emscripten_webgl_create_context(kCanvas, &attributes);
+        ofWebPrefersOwnDrawing() ? 0 : emscripten_webgl_create_context(kCanvas, &attributes);
     if (context > 0) {
         emscripten_webgl_make_context_current(context);
         ofUseDrawing(ofGLES2Drawing());
     } else if (ofWebMake2dContext()) {
-        // WebGL turned off, or refused on this machine's GL (a browser's blocklist): the kit
-        // draws the same pixels itself.
+        // WebGL turned off, refused on this machine's GL (a browser's blocklist) or drawn in
+        // software itself: the kit draws the same pixels itself.
         ofUseDrawing(ofSoftwareDrawing(ofWebPutPixels));
     } else {
         ofInputWindowSystemFault("this browser offers neither WebGL nor a 2-D canvas to draw on");
     }
     std::atexit(onProcessExit);
 
-    const float scale = pageScale();
+    const float scale = fittedScale(width, height);
     const int deviceWidth = ofDevicePixels(width, scale),
               deviceHeight = ofDevicePixels(height, scale);
-    ofWebSetCanvasSize(deviceWidth, deviceHeight, width, height);
+    ofWebSetCanvasSize(deviceWidth, deviceHeight);
     ofSetupGraphicDefaults();
     ofInputWindowCreated(windowMode, deviceWidth, deviceHeight, scale);
 }
 
 void ofAppWebWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
-    ofStartApp(app);
+    appToStart = app;
     ofWebListen();
     emscripten_unwind_to_js_event_loop();
 }

@@ -21,12 +21,14 @@
 
 class ofAppWebWindow : public ofAppBaseWindow {
 public:
-    // Makes the page's canvas (#canvas) width × height pixels, one per CSS pixel, with a WebGL
-    // context: no antialiasing, opaque to the page behind it. Without WebGL, an opaque 2-D
-    // context and the kit's own drawing; without either, a fault.
+    // Makes the page's canvas (#canvas) width × height logical pixels, shown whole in the
+    // space the page gives it (at most one logical pixel per CSS pixel, and as many device
+    // pixels as it covers), with a WebGL context: no antialiasing, opaque to the page behind it.
+    // Without WebGL, or where WebGL is itself drawn in software, an opaque 2-D context and the
+    // kit's own drawing; without either, a fault.
     void setupOpenGL(int width, int height, int windowMode) override;
-    // Starts the loop on the page's animation frames and unwinds to the browser without
-    // returning: the program goes on in the page's events until it exits.
+    // Starts the app and the loop on the page's animation frames and unwinds to the browser
+    // without returning: the program goes on in the page's events until it exits.
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
 
     // The browser grants it while it delivers the user's key (ofInputModeChangeAllowed), and
@@ -40,8 +42,11 @@ public:
     // The page's animation frame at `timeMillis`: runs a pass when the pacing allows. False
     // once the program has stopped.
     bool onAnimationFrame(double timeMillis);
+    // The app runAppViaInfiniteLoop was given, which starts on the first animation frame.
+    ofBaseApp* startingApp() const { return appToStart; }
 
 private:
     ofRefreshPacer pacer;
     bool isRedisplayPosted = false;
+    ofBaseApp* appToStart = nullptr;
 };

@@ -231,6 +231,21 @@ export class Page {
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
   }
 
+  // The page's area width × height CSS pixels, at `scale` device pixels per CSS pixel; `phone`
+  // makes it a phone's, with a touch screen and no mouse (set before the page opens, for the
+  // page to see it from the start).
+  async resize(width, height, { scale = 1, phone = false } = {}) {
+    await this.send('Emulation.setDeviceMetricsOverride',
+      { width, height, deviceScaleFactor: scale, mobile: phone });
+    if (phone) await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  }
+
+  // A finger's tap at (x, y) CSS pixels: trusted touch events, a user gesture.
+  async tap(x, y) {
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   // What the browser shows of the canvas, at its place in the page.
   async screenshotOfCanvas() {
     const box = await this.evaluate(`(() => {

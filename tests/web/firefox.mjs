@@ -83,13 +83,17 @@ export class Firefox {
     // of Marionette's own (30 s by default) in their way; a day stands for none, which this
     // Marionette does not take. The test runner's own timeout ends a browser that hangs.
     await this.send('WebDriver:SetTimeouts', { script: 86400000 });
-    // The page's area that size: the window is larger by its frame and Firefox's toolbars.
-    await this.send('WebDriver:SetWindowRect', { x: 0, y: 0, width: windowWidth, height: windowHeight });
+    await this.resizePageArea(windowWidth, windowHeight);
+    this.firstWindow = (await this.send('WebDriver:GetWindowHandle')).value;
+  }
+
+  // The page's area width × height CSS pixels: the window is larger by its frame and Firefox's
+  // toolbars.
+  async resizePageArea(width, height) {
     const { value: [frameWidth, frameHeight] } = await this.send('WebDriver:ExecuteScript',
       { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight];', args: [] });
     await this.send('WebDriver:SetWindowRect',
-      { x: 0, y: 0, width: windowWidth + frameWidth, height: windowHeight + frameHeight });
-    this.firstWindow = (await this.send('WebDriver:GetWindowHandle')).value;
+      { x: 0, y: 0, width: width + frameWidth, height: height + frameHeight });
   }
 
   constructor(child, profile) {
@@ -249,6 +253,11 @@ export class FirefoxPage {
       actions: [{ type: 'key', id: 'keyboard', actions }],
     });
     await this.browser.send('WebDriver:ReleaseActions');
+  }
+
+  // The page's area width × height CSS pixels: Firefox's window resized, for every tab in it.
+  async resize(width, height) {
+    await this.browser.resizePageArea(width, height);
   }
 
   // What the browser shows of the canvas.

@@ -5,6 +5,7 @@
 // The second folder holds a page that draws known shapes with the kit (shapesPage.cpp).
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import { statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -44,17 +45,23 @@ const kLoadedMillis = 60000;
 // Frames the page may draw between a key for full screen and the browser's switch: it takes a
 // handful; three seconds' worth means it is not coming.
 const kFramesForASwitch = 90;
+// Firefox keeps its window at least this wide (CSS pixels), toolbars and all.
+const kFirefoxNarrowest = 500;
 
 // The browser under test, each in a window 1280 pixels wide, the canvas's width: the page must
 // fit it. `options` are Chromium's flags or Firefox's preferences.
 let xvfb;
-async function launchBrowser({ flags = [], preferences = {}, withWebGL = !isWithoutWebGL } = {}) {
+async function launchBrowser({ flags = [], preferences = {}, withWebGL = !isWithoutWebGL, display, ...size } = {}) {
   if (!isFirefox) {
     return Browser.launch({ flags: withWebGL ? flags : [...flags, '--disable-webgl'] });
   }
-  xvfb ??= await Xvfb.start();
+  if (!display) {
+    xvfb ??= await Xvfb.start();
+    display = xvfb.display;
+  }
   return Firefox.launch({
-    display: xvfb.display,
+    ...size,
+    display,
     preferences: withWebGL ? preferences : { ...preferences, 'webgl.disabled': true },
   });
 }
@@ -87,9 +94,19 @@ const isAboutTheProbe = (message) =>
 const isTheBrowsersRefusal = (message) =>
   isWithoutWebGL && /Failed to create WebGL context: WebGL is currently disabled/.test(message.text);
 
-// A fresh page with the fountain running in it, and its console checked at the end.
-async function openFountain(t, url = server.url) {
+// A served page's address, with `query`'s parameters. With WebGL on, the page is asked for it
+// (?webgl): this machine's WebGL is drawn in software, where the page would otherwise choose
+// the kit's own drawing.
+function addressOf(served, ...query) {
+  const parameters = isWithoutWebGL ? query : ['webgl', ...query];
+  return parameters.length > 0 ? `${served.url}?${parameters.join('&')}` : served.url;
+}
+
+// A fresh page with the fountain running in it, and its console checked at the end;
+// `prepare(page)` runs before it opens.
+async function openFountain(t, url = addressOf(server), prepare = async () => {}) {
   const page = await browser.newPage();
+  await prepare(page);
   await page.open(url);
   await waitForFrames(page, 1);
   t.after(async () => {
@@ -150,6 +167,28 @@ async function captureFrame(page) {
   return { ...frame, colors, band };
 }
 
+// The figure on the first line of each of the probe's overlay frames (watchOverlay).
+function figuresOf(overlayFrames) {
+  return overlayFrames.map(({ bits }) => {
+    const mask = Buffer.from(bits, 'base64');
+    const rgb = Buffer.alloc(144 * 24 * 3);
+    for (let p = 0; p < 144 * 24; ++p) {
+      if ((mask[p >> 3] >> (7 - (p & 7))) & 1) rgb.set([0xff, 0x00, 0x80], 3 * p);
+    }
+    const line = readText(font, new Image(144, 24, rgb), kOverlay, 10, 20);
+    assert.match(line, /^FPS: \d+\.\d{7}$/);
+    return Number(line.slice(5));
+  });
+}
+
+// The figure after `figure` and an interval of `seconds` between frames: a 0.1-weighted step
+// towards 1/Δ, in single precision as the program holds it.
+function nextFigure(figure, seconds) {
+  if (seconds <= 0.00001) return figure;
+  const f32 = Math.fround;
+  return f32(f32(f32(0.9) * f32(figure)) + f32(f32(0.1) * f32(1 / seconds)));
+}
+
 function readOverlay(image, scale = 1) {
   return [readText(font, image, kOverlay, 10, 20, scale), readText(font, image, kOverlay, 10, 30, scale)];
 }
@@ -172,27 +211,28 @@ function assertOverlayInkedExactly(image, where, scale = 1) {
 }
 
 // The page on a display of about `scale` device pixels per CSS pixel (each browser rounds it
-// its own way: Firefox to 60 over a whole number, Chromium to a float): the canvas shown at
-// 1280 × 720 CSS pixels with a drawing buffer of as many device pixels, drawn in them: the
-// overlay's ink the font's in whole blocks, the discs there, nothing but the three colours.
+// its own way: Firefox to 60 over a whole number, Chromium to a float), in a window with room
+// for 1280 × 720 CSS pixels: the canvas shown at that size (to the device pixel below) with a
+// drawing buffer of as many device pixels, drawn in them: the overlay's ink the font's in whole
+// blocks, the discs there, nothing but the three colours.
 async function assertDrawnAtScale(page, scale) {
   const ratio = await page.evaluate('devicePixelRatio');
   const where = `at devicePixelRatio ${ratio}`;
   assert.ok(Math.abs(ratio - scale) < 0.01, `${where}, not ${scale}`);
-  const width = Math.round(kWidth * ratio);
-  const height = Math.round(kHeight * ratio);
+  const width = Math.floor(kWidth * ratio + 1e-6);
+  const height = Math.round(kHeight * width / kWidth);
   await waitForFrameCondition(page, `canvas.width === ${width} && canvas.height === ${height}`,
     kFramesForASwitch);
   const box = await page.evaluate(`(() => {
     const box = canvas.getBoundingClientRect();
-    return [box.width, box.height];
+    return [box.width * devicePixelRatio, box.height * devicePixelRatio];
   })()`);
-  assert.deepEqual(box, [kWidth, kHeight], `${where}: shown size`);
+  assert.deepEqual(box.map(Math.round), [width, height], `${where}: shown size`);
   const frame = await captureFrame(page);
   assert.deepEqual([frame.width, frame.height], [width, height], where);
   const colors = Object.keys(frame.colors).map(Number).sort((a, b) => a - b);
   assert.deepEqual(colors, [kBlack, kOverlay, kWhite], `${where}: only the three colours`);
-  assertOverlayInkedExactly(frame.band, where, ratio);
+  assertOverlayInkedExactly(frame.band, where, width / kWidth);
   // Discs of 3 to 6 CSS pixels' radius, at least the 3 the first frame launches.
   assert.ok(frame.colors[kWhite] > 50 * ratio * ratio, `${where}: ${frame.colors[kWhite]} white pixels`);
 }
@@ -223,6 +263,132 @@ describe('the fountain page', () => {
     assert.ok(frame.colors[kWhite] > 50, `${frame.colors[kWhite]} white pixels`);
   });
 
+  test('draws with the kit\'s own path where the browser\'s WebGL is itself software, with WebGL where the address asks', async (t) => {
+    // One page at a time: Firefox's driver works in one tab.
+    const contextOf = async (url) => {
+      const page = await browser.newPage();
+      try {
+        await page.open(url);
+        await waitForFrames(page, 1);
+        // What the browser says its WebGL is: Firefox names it in RENDERER, Chromium in the
+        // debugging extension's.
+        const renderer = await page.evaluate(`(() => {
+          const gl = document.createElement('canvas').getContext('webgl');
+          if (!gl) return null;
+          const info = ${isFirefox} ? null : gl.getExtension('WEBGL_debug_renderer_info');
+          return gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
+        })()`);
+        return [(await page.evaluate('fountainProbe.contexts'))[0].type, renderer];
+      } finally {
+        await page.close();
+      }
+    };
+    const [chosen, renderer] = await contextOf(server.url);
+    t.diagnostic(`WebGL: ${renderer}`);
+    const isSoftware = /SwiftShader|llvmpipe|softpipe/i.test(renderer);
+    assert.equal(chosen, renderer === null || isSoftware ? '2d' : 'webgl');
+    // Asked for, WebGL wherever the browser offers it.
+    const [asked] = await contextOf(`${server.url}?webgl`);
+    assert.equal(asked, renderer === null ? '2d' : 'webgl');
+  });
+
+  test('fits any window: the whole canvas in view at the largest 16 : 9 size, drawn and inked exactly there, following each resize', async (t) => {
+    const kWindows = [
+      { width: 1024, height: 768 }, { width: 800, height: 600 },
+      // Phones upright and on their side: a touch screen at 3 device pixels per CSS pixel
+      // (Chromium's emulation; Firefox's window is only made that size, or its narrowest).
+      { width: 390, height: 844, phone: true }, { width: 844, height: 390, phone: true },
+      { width: 1280, height: 900 },
+    ];
+    const page = await openFountain(t);
+    // Firefox's window is shared by its tabs: back to the tests' size.
+    if (isFirefox) t.after(() => page.resize(1280, 900));
+    for (const { width: askedWidth, height, phone = false } of kWindows) {
+      const width = isFirefox ? Math.max(askedWidth, kFirefoxNarrowest) : askedWidth;
+      const scale = phone && !isFirefox ? 3 : 1;
+      await page.resize(width, height, { scale, phone });
+      const where = `in a window of ${width} × ${height}${phone ? ' (a phone)' : ''}`;
+      await waitForFrameCondition(page, `innerWidth === ${width} && innerHeight === ${height}`, kFramesForASwitch);
+      await waitForFrameCondition(page, `(() => {
+        const box = canvas.getBoundingClientRect();
+        return box.bottom <= innerHeight + 0.01 && box.right <= innerWidth + 0.01 &&
+          Math.round(box.width * devicePixelRatio) === canvas.width;
+      })()`, kFramesForASwitch);
+      const layout = await page.evaluate(`(() => {
+        const box = canvas.getBoundingClientRect();
+        const space = canvas.parentElement.getBoundingClientRect();
+        const root = document.documentElement;
+        const inView = (id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+        };
+        return { box: [box.x, box.y, box.width, box.height], space: [space.width, space.height],
+          ratio: devicePixelRatio, buffer: [canvas.width, canvas.height],
+          scroll: [root.scrollWidth <= innerWidth, root.scrollHeight <= innerHeight],
+          messagesInView: [inView('status'), inView('keys')] };
+      })()`);
+      const { box: [x, y, shownWidth, shownHeight], space: [spaceWidth, spaceHeight], ratio, buffer } = layout;
+      assert.deepEqual(layout.scroll, [true, true], `${where}: nothing to scroll`);
+      assert.deepEqual(layout.messagesInView, [true, true], `${where}: the messages in view`);
+      assert.ok(x >= 0 && y >= 0 && x + shownWidth <= width + 0.01 && y + shownHeight <= height + 0.01,
+        `${where}: the canvas at ${x}, ${y}, ${shownWidth} × ${shownHeight} in view`);
+      // One canvas pixel per device pixel, from a whole device pixel, 16 : 9 to the pixel. (The
+      // browser lays out in fractions of a CSS pixel: Chromium's are 1/64, 0.05 of a device
+      // pixel at 3.)
+      const device = (length) => length * ratio;
+      const isWhole = (length) => Math.abs(length - Math.round(length)) < 0.05;
+      assert.ok(isWhole(device(shownWidth)) && isWhole(device(shownHeight)) &&
+        Math.round(device(shownWidth)) === buffer[0] && Math.round(device(shownHeight)) === buffer[1],
+        `${where}: ${buffer} device pixels shown at ${shownWidth} × ${shownHeight}`);
+      assert.ok(isWhole(device(x)) && isWhole(device(y)), `${where}: at ${x}, ${y}`);
+      assert.ok(Math.abs(buffer[1] - buffer[0] * 9 / 16) <= 1, `${where}: ${buffer}`);
+      // As large as fits: the space's width, its height, or 1280 × 720 CSS pixels.
+      const isLargest = buffer[0] >= Math.floor(device(spaceWidth)) - 1 ||
+        buffer[1] >= Math.floor(device(spaceHeight)) - 1 || buffer[0] === Math.floor(device(kWidth));
+      assert.ok(isLargest, `${where}: ${buffer} in a space of ${spaceWidth} × ${spaceHeight}`);
+
+      const frame = await captureFrame(page);
+      assert.deepEqual([frame.width, frame.height], buffer, where);
+      const drawnAt = buffer[0] / kWidth;
+      assertOverlayInkedExactly(frame.band, where, drawnAt);
+      assert.ok(frame.colors[kWhite] > 50 * drawnAt * drawnAt, `${where}: ${frame.colors[kWhite]} white pixels`);
+      if (ratio === 1) {
+        // What the browser shows: the canvas at its size in the page.
+        const shot = await page.screenshotOfCanvas();
+        assert.deepEqual([shot.width, shot.height], buffer, `${where}: the screenshot`);
+        assertOverlayInkedExactly(shot, `${where}, in a screenshot`, drawnAt);
+      }
+    }
+  });
+
+  test('a double tap on a touch screen switches to full screen and back as F does, and the page says so', { skip: isFirefox && 'touch emulated in Chromium' }, async (t) => {
+    const page = await openFountain(t, addressOf(server),
+      (phone) => phone.resize(390, 844, { scale: 3, phone: true }));
+    assert.match(await page.evaluate('document.getElementById("keys").textContent'), /^Double-tap/);
+    const [x, y] = await page.evaluate(`(() => {
+      const box = canvas.getBoundingClientRect();
+      return [box.x + box.width / 2, box.y + box.height / 2];
+    })()`);
+    // One tap is nothing; nor is a second one after the double tap's time has passed (20
+    // frames are at least 500 ms, beyond it).
+    await page.tap(x, y);
+    await waitForFrames(page, (await framesDrawn(page)) + 20);
+    await page.tap(x, y);
+    await waitForFrames(page, (await framesDrawn(page)) + 20);
+    assert.equal(await page.evaluate('!!document.fullscreenElement'), false);
+
+    await page.tap(x, y);
+    await page.tap(x, y);
+    await waitForFrameCondition(page, 'document.fullscreenElement === canvas', kFramesForASwitch);
+    const [screenWidth, screenHeight] = await page.evaluate('[canvas.clientWidth, canvas.clientHeight]');
+    await waitForFrameCondition(page,
+      `canvas.width === ${screenWidth * 3} && canvas.height === ${screenHeight * 3}`, kFramesForASwitch);
+    await page.tap(x, y);
+    await page.tap(x, y);
+    await waitForFrameCondition(page, '!document.fullscreenElement', kFramesForASwitch);
+    assert.equal(await page.evaluate('"exitStatus" in document.body.dataset'), false, 'still running');
+  });
+
   test('shows the fountain in Chromium run as a user runs it, on an X display', { skip: (isFirefox || isWithoutWebGL) && 'headless Chromium\'s case' }, async (t) => {
     // Not headless and with its own choice of GL: on a software GL, its blocklist refuses
     // WebGL, and the page draws with the kit's own rasterizer.
@@ -250,7 +416,7 @@ describe('the fountain page', () => {
     const hashes = [];
     for (let start = 0; start < 2; ++start) {
       const page = await browser.newPage();
-      await page.open(server.url);
+      await page.open(addressOf(server));
       await waitForFrames(page, 1);
       hashes.push(await page.evaluate('fountainProbe.firstFrameHash'));
       await page.close();
@@ -288,12 +454,18 @@ describe('the fountain page', () => {
     // Zoomed out, at 150 %, at 200 % and at 300 %, as phones and Macs are.
     const scales = [0.67, 1.5, 2, 3];
     if (isFirefox) {
-      // Firefox takes its scale at start.
+      // Firefox takes its scale at start, and sizes its window in CSS pixels, to the nearest
+      // it can at 3 with the window's frame: a window with room to spare, on a screen with
+      // room for it.
+      const large = await Xvfb.start({ width: 4096, height: 3072 });
+      t.after(() => large.stop());
       for (const scale of scales) {
-        const scaled = await launchBrowser({ preferences: { 'layout.css.devPixelsPerPx': String(scale) } });
+        const scaled = await launchBrowser({
+          display: large.display, windowWidth: 1300, windowHeight: 920, preferences: { 'layout.css.devPixelsPerPx': String(scale) },
+        });
         try {
           const page = await scaled.newPage();
-          await page.open(server.url);
+          await page.open(addressOf(server));
           await waitForFrames(page, 1);
           await assertDrawnAtScale(page, scale);
         } finally {
@@ -306,8 +478,7 @@ describe('the fountain page', () => {
     // monitor would; and back to 1, as it was.
     const page = await openFountain(t);
     for (const scale of [...scales, 1]) {
-      await page.send('Emulation.setDeviceMetricsOverride',
-        { width: 0, height: 0, deviceScaleFactor: scale, mobile: false });
+      await page.resize(1280, 900, { scale });
       await assertDrawnAtScale(page, scale);
     }
   });
@@ -338,29 +509,44 @@ describe('the fountain page', () => {
     })()`);
     const frames = await page.evaluate('fountainProbe.overlayFrames');
     const origin = await page.evaluate('performance.timeOrigin');
-    const figures = frames.map(({ bits }) => {
-      const mask = Buffer.from(bits, 'base64');
-      const rgb = Buffer.alloc(144 * 24 * 3);
-      for (let p = 0; p < 144 * 24; ++p) {
-        if ((mask[p >> 3] >> (7 - (p & 7))) & 1) rgb.set([0xff, 0x00, 0x80], 3 * p);
-      }
-      const line = readText(font, new Image(144, 24, rgb), kOverlay, 10, 20);
-      assert.match(line, /^FPS: \d+\.\d{7}$/);
-      return Number(line.slice(5));
-    });
+    const figures = figuresOf(frames);
     // The page's clock in whole milliseconds, as the program reads it, at each frame.
     const millis = frames.map(({ time }) => Math.floor(origin + time));
-    const f32 = Math.fround;
     for (let k = 2; k < frames.length; ++k) {
       // Never above what passes at least 25 ms apart allow.
       assert.ok(figures[k] <= 40, `frame ${k}: ${figures[k]}`);
       // The figure a frame shows was updated at the end of the pass before, from the interval
-      // between the two frames before it: a 0.1-weighted step towards 1/Δ. (Within 0.005: the
-      // program holds its readings as single-precision seconds since its start.)
+      // between the two frames before it. (Within 0.005: the program holds its readings as
+      // single-precision seconds since its start.)
       const interval = (millis[k - 1] - millis[k - 2]) / 1000;
-      const expected = f32(f32(f32(0.9) * f32(figures[k - 1])) + f32(f32(0.1) * f32(1 / interval)));
+      const expected = nextFigure(figures[k - 1], interval);
       assert.ok(Math.abs(figures[k] - expected) < 0.005,
         `frame ${k}: ${figures[k]} after ${figures[k - 1]} and an interval of ${interval * 1000} ms; expected ${expected}`);
+    }
+  });
+
+  test('shows the figure by the same rule from the first frame drawn, start after start', async () => {
+    for (let start = 0; start < 10; ++start) {
+      const page = await browser.newPage();
+      try {
+        await page.open(addressOf(server, 'watch-overlay'));
+        await waitForFrames(page, 15);
+        const [frames, startTime, origin] = await page.evaluate(
+          '[fountainProbe.overlayFrames, fountainProbe.startTime, performance.timeOrigin]');
+        const figures = figuresOf(frames);
+        // The time base is read at the start, on the page's first animation frame; each
+        // display step ends at its own frame's time: all on one clock, in whole milliseconds.
+        const millis = [startTime, ...frames.map(({ time }) => time)].map((time) => Math.floor(origin + time));
+        assert.equal(figures[0], 30, `start ${start}: the first frame`);
+        for (let k = 1; k < figures.length; ++k) {
+          const interval = (millis[k] - millis[k - 1]) / 1000;
+          const expected = nextFigure(figures[k - 1], interval);
+          assert.ok(Math.abs(figures[k] - expected) < 0.005,
+            `start ${start}, frame ${k}: ${figures[k]} after ${figures[k - 1]} and an interval of ${interval * 1000} ms; expected ${expected}`);
+        }
+      } finally {
+        await page.close();
+      }
     }
   });
 
@@ -464,6 +650,8 @@ describe('the fountain page', () => {
     assert.equal(await page.evaluate('document.body.dataset.exitStatus'), '0');
     assert.match(await page.evaluate('document.getElementById("status").textContent'),
       /^The fountain has stopped\./);
+    assert.equal(await page.evaluate('document.getElementById("keys").getClientRects().length'), 0,
+      'no key hint for a program that has stopped');
     // The kit's exit handler has marked the process as exiting, so the loop refuses to run.
     assert.equal(await page.evaluate('_ofWebOnAnimationFrame(1e9)'), 0);
     // Ten of the browser's refreshes: five passes' worth, had the loop gone on.
@@ -487,7 +675,7 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
   ];
 
   test('fills each disc and nothing beyond it, in drawing order, and inks the text exactly', async (t) => {
-    const page = await openFountain(t, shapesServer.url);
+    const page = await openFountain(t, addressOf(shapesServer));
     const frame = await page.evaluate('fountainProbe.capture({ whole: true })');
     const image = Image.fromRgba(kWidth, kHeight, Buffer.from(frame.pixels, 'base64'));
 
@@ -530,7 +718,7 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
       let reference;
       try {
         const glPage = await withWebGL.newPage();
-        await glPage.open(shapesServer.url);
+        await glPage.open(`${shapesServer.url}?webgl`);
         reference = await glPage.evaluate('fountainProbe.capture({ whole: true })');
         assert.equal((await glPage.evaluate('fountainProbe.contexts'))[0].type, 'webgl');
       } finally {
@@ -564,40 +752,107 @@ describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes pag
 });
 
 
-describe('a page that cannot run', () => {
-  // Resolves with what the page shows once it has stopped: an event of the page, waited for.
-  const stopped = `new Promise((resolve) => {
-    const report = () => document.body.dataset.exitStatus !== undefined && resolve({
-      exitStatus: document.body.dataset.exitStatus,
-      status: document.getElementById('status').textContent,
-      advice: document.getElementById('advice').textContent,
-      isAdviceShown: document.getElementById('advice').getClientRects().length > 0,
-    });
-    new MutationObserver(report).observe(document.body, { attributes: true });
-    report();
-  })`;
+// Resolves with what the page shows once it has stopped: an event of the page, waited for.
+// Its messages are in view: each fully inside the window.
+const kStopped = `new Promise((resolve) => {
+  const element = (id) => document.getElementById(id);
+  const isShown = (id) => element(id).getClientRects().length > 0;
+  const isInView = (id) => {
+    const box = element(id).getBoundingClientRect();
+    return isShown(id) && box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
+  };
+  const report = () => document.body.dataset.exitStatus !== undefined && resolve({
+    exitStatus: document.body.dataset.exitStatus,
+    status: element('status').textContent,
+    advice: element('advice').textContent,
+    inView: ['status', 'advice', 'retry'].filter(isInView),
+    isKeyHintShown: isShown('keys'),
+  });
+  new MutationObserver(report).observe(document.body, { attributes: true });
+  report();
+})`;
 
+describe('the page on a slow network', { skip: isWithoutWebGL && 'the download is the same for either drawing' }, () => {
+  const wasmSize = statSync(join(pageFolder, 'fountain.wasm')).size;
+  const kilobytes = `${Math.round(wasmSize / 1024)} KB`;
+
+  test('says how much of the program has arrived while it loads', async (t) => {
+    const served = await servePageCopy(pageFolder,
+      { slowFiles: { 'fountain.wasm': { bytesPerChunk: 8192, chunkMillis: 150 } } });
+    t.after(() => served.close());
+    const page = await openFountain(t, addressOf(served));
+    const shown = await page.evaluate('fountainProbe.statuses');
+    const percents = shown.map((text) => /^Loading the fountain: (\d+) % of (\d+ KB)\.$/.exec(text))
+      .filter(Boolean).map(([, percent, total]) => {
+        assert.equal(total, kilobytes);
+        return Number(percent);
+      });
+    assert.ok(percents.length >= 5, `${shown.join(' | ')}`);
+    assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'rising');
+    assert.equal(percents[percents.length - 1], 100);
+    assert.equal(shown[shown.length - 1], 'Running.');
+  });
+
+  test('a download that stops making progress becomes a fault to read, with a retry that starts the fountain', async () => {
+    const half = 65536;
+    const served = await servePageCopy(pageFolder,
+      { slowFiles: { 'fountain.wasm': { bytesPerChunk: 16384, chunkMillis: 100, stopAfter: half } } });
+    const page = await browser.newPage();
+    try {
+      await page.resize(1024, 768);
+      await page.open(addressOf(served));
+      // The page's 20 s without progress, and then some: a page that never notices has not
+      // said so within three times that.
+      const shown = await page.evaluate(
+        `Promise.race([${kStopped}, new Promise((resolve) => setTimeout(() => resolve(null), 60000))])`);
+      assert.notEqual(shown, null, 'a fault within 60 s of the download\'s stall');
+      assert.equal(shown.exitStatus, '1');
+      assert.equal(shown.status, `The fountain has stopped on a fault: the download of the fountain stopped (64 KB of ${kilobytes} arrived, nothing more for 20 s).`);
+      assert.match(shown.advice, /network connection.*try again/);
+      assert.deepEqual(shown.inView, ['status', 'advice', 'retry']);
+      assert.equal(shown.isKeyHintShown, false);
+      // The network mended: the retry loads the program whole and starts it.
+      delete served.slowFiles['fountain.wasm'];
+      await page.evaluate('document.getElementById("retry").click()');
+      await waitForFrames(page, 1);
+      assert.equal(await page.evaluate('document.getElementById("status").textContent'), 'Running.');
+      assert.equal(await page.evaluate('"exitStatus" in document.body.dataset'), false);
+    } finally {
+      await page.close();
+      if (isFirefox) await page.resize(1280, 900);
+      await served.close();
+    }
+  });
+});
+
+describe('a page that cannot run', () => {
   const kCases = [
     { name: 'its WebAssembly file missing from the server', without: ['fountain.wasm'],
       reason: /fountain\.wasm, did not load/, advice: /Reload the page.*server lacks the file/ },
     { name: 'its program missing from the server', without: ['fountain.js'],
       reason: /fountain\.js, did not load/, advice: /Reload the page.*server lacks the file/ },
     { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
-      reason: /does not run WebAssembly/, advice: /Turn WebAssembly on/ },
+      reason: /does not run WebAssembly/,
+      advice: isFirefox ? /javascript\.options\.wasm.*about:config/ : /chrome:\/\/settings\/content\/v8/ },
     { name: 'no way to draw on the canvas', refuseDrawing: true,
-      reason: /neither WebGL nor a 2-D canvas/, advice: /Turn on WebGL or hardware acceleration/ },
+      reason: /neither WebGL nor a 2-D canvas/,
+      advice: isFirefox ? /webgl\.disabled.*about:config/ : /chrome:\/\/settings\/system/ },
   ];
   for (const { name, without = [], refuseDrawing, browserOptions, reason, advice } of kCases) {
-    test(`says why and what to do, with status 1: ${name}`, async () => {
+    test(`says why and what to do, in view in a window of 1024 × 768, with status 1: ${name}`, async () => {
       const served = await servePageCopy(pageFolder, { without, refuseDrawing });
       const faultyBrowser = browserOptions ? await launchBrowser(browserOptions) : browser;
       const page = await faultyBrowser.newPage();
       let shown;
+      let messages;
       try {
+        await page.resize(1024, 768);
         await page.open(served.url);
-        shown = await page.evaluate(stopped);
+        shown = await page.evaluate(kStopped);
+        messages = await page.consoleMessages();
       } finally {
         await page.close();
+        if (isFirefox && faultyBrowser === browser) await page.resize(1280, 900);
         if (faultyBrowser !== browser) await faultyBrowser.close();
         await served.close();
       }
@@ -605,7 +860,14 @@ describe('a page that cannot run', () => {
       assert.match(shown.status, /^The fountain has stopped on a fault: /);
       assert.match(shown.status, reason);
       assert.match(shown.advice, advice);
-      assert.ok(shown.isAdviceShown, 'the advice is shown');
+      assert.deepEqual(shown.inView, ['status', 'advice'], 'the reason and the advice in view');
+      assert.equal(shown.isKeyHintShown, false, 'no key hint for a program that has stopped');
+      if (without.length > 0) {
+        // The page's own message, and at most the browser's line about the missing file.
+        const others = messages.filter((message) => !/404|Not Found|Loading failed/i.test(message.text));
+        assert.deepEqual(others, [], 'a quiet console');
+        assert.ok(messages.length <= 1, JSON.stringify(messages));
+      }
     });
   }
 });

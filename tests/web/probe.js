@@ -3,8 +3,10 @@
 // animation frame in which the program drew, it keeps the frame's time and a hash of the first
 // frame's pixels; asked with window.fountainProbe.capture(), it reads back the next drawn
 // frame's pixels while they are still in the drawing buffer, before the browser shows them;
-// with watchOverlay(), the overlay's first line of every frame drawn from then on. It also
-// notes the event being handled at each request for full screen.
+// with watchOverlay(), the overlay's first line of every frame drawn from then on (from the
+// first, with ?watch-overlay in the page's address). It also keeps the time of the first
+// animation frame, on which the program starts, and notes the event being handled at each
+// request for full screen, and every text the status line shows.
 (() => {
   const probe = {
     drawTimes: [],
@@ -23,6 +25,13 @@
     },
   };
   window.fountainProbe = probe;
+  // Every text the page's status line has shown, in order.
+  probe.statuses = [];
+  new MutationObserver(() => {
+    const text = document.getElementById('status')?.textContent;
+    if (text !== undefined && text !== probe.statuses[probe.statuses.length - 1]) probe.statuses.push(text);
+  }).observe(document, { childList: true, characterData: true, subtree: true });
+  if (new URLSearchParams(location.search).has('watch-overlay')) probe.watchOverlay();
 
   // The event being handled whenever the page asks for full screen.
   probe.fullscreenRequests = [];
@@ -36,7 +45,8 @@
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function(type, attributes) {
     const context = getContext.call(this, type, attributes);
-    if (context && !probe.context) {
+    // Only the program's canvas: the page may ask another what the browser's WebGL is.
+    if (context && this.id === 'canvas' && !probe.context) {
       probe.context = context;
       probe.gl = type === '2d' ? null : context;
       probe.contexts.push({ type, attributes: { ...attributes } });
@@ -107,6 +117,7 @@
 
   const requestAnimationFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => requestAnimationFrame((time) => {
+    probe.startTime ??= time;
     probe.hasDrawn = false;
     callback(time);
     if (!probe.hasDrawn) return;
