@@ -32,10 +32,10 @@ const probe = readFileSync(join(here, '../../tests/web/probe.js'), 'utf8');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The floors' folder: the fountain's page with the floor's script, the font table before it,
-// in the program's place.
+// in the program's place (the page downloads fountain.wasm before it, as for the program).
 const floors = mkdtempSync(join(tmpdir(), 'fountain-floors-'));
 for (const file of readdirSync(pageFolder)) {
-  if (!file.startsWith('fountain.')) copyFileSync(join(pageFolder, file), join(floors, file));
+  if (file !== 'fountain.js') copyFileSync(join(pageFolder, file), join(floors, file));
 }
 const font = loadFont(join(here, '../../kit/ofBitmapFontData.cpp'));
 writeFileSync(join(floors, 'fountain.js'),
@@ -44,7 +44,9 @@ writeFileSync(join(floors, 'fountain.js'),
 const fountainServer = await servePage(pageFolder);
 const floorServer = await servePage(floors);
 const pages = {
-  fountain: fountainServer.url,
+  // Drawn with WebGL, as the floors are: the page would choose its own drawing where WebGL is
+  // software.
+  fountain: `${fountainServer.url}?webgl`,
   scene: `${floorServer.url}?scene`,
   clear: floorServer.url,
 };

@@ -24,8 +24,7 @@ mergeInto(LibraryManager.library, {
 
   // Waits for the page's first animation frame, starts the program on it, and from then on
   // forwards the page's events and animation frames. The start reads its time from that
-  // frame, as each pass does from its own: the figure's first interval is then the frames'
-  // own clock from the start to the first frame drawn.
+  // frame, as each pass does from its own: base and passes on one clock.
   ofWebListen__deps: ['$ofWebPage', 'malloc'],
   ofWebListen: function() {
     var canvas = Module['canvas'];
@@ -123,7 +122,9 @@ mergeInto(LibraryManager.library, {
       new ResizeObserver(function() {
         if (!ofWebPage.isFullscreen()) onLayoutChange();
       }).observe(canvas.parentElement);
-      onAnimationFrame(time);
+      // The first pass on the next frame, whose time is after the start's work: the figure's
+      // first interval is the time from the start to the first frame drawn.
+      requestAnimationFrame(onAnimationFrame);
     });
   },
 

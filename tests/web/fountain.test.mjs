@@ -525,7 +525,7 @@ describe('the fountain page', () => {
     }
   });
 
-  test('shows the figure by the same rule from the first frame drawn, start after start', async () => {
+  test('shows the figure by the same rule from the first frame drawn, start after start', async (t) => {
     for (let start = 0; start < 10; ++start) {
       const page = await browser.newPage();
       try {
@@ -538,6 +538,7 @@ describe('the fountain page', () => {
         // display step ends at its own frame's time: all on one clock, in whole milliseconds.
         const millis = [startTime, ...frames.map(({ time }) => time)].map((time) => Math.floor(origin + time));
         assert.equal(figures[0], 30, `start ${start}: the first frame`);
+        t.diagnostic(`start ${start}: figure ${figures[1]} on the second frame, ${millis[1] - millis[0]} ms after the start`);
         for (let k = 1; k < figures.length; ++k) {
           const interval = (millis[k] - millis[k - 1]) / 1000;
           const expected = nextFigure(figures[k - 1], interval);
