@@ -1,21 +1,23 @@
-// The page's two drawing layers side by side: WebGL, and the kit's own rasterizer where the
-// browser refuses WebGL. node bench/web/drawing.mjs PAGE_FOLDER [RUNS] (PAGE_FOLDER:
-// build-web/page). Per run and per browser (headless Chromium; Firefox on Xvfbs of its own),
-// the fountain opens in two browsers at once, one with WebGL and one with it turned off; once
+// The page's two drawing layers side by side: WebGL, and the kit's own rasterizer, which the
+// page chooses where the browser's WebGL is itself software (as it is on this machine).
+// node bench/web/drawing.mjs PAGE_FOLDER [RUNS] [SCALE] [full] (PAGE_FOLDER: build-web/page).
+// Per run and per browser (headless Chromium; Firefox on Xvfbs of its own), the fountain opens
+// in two browsers at once, one asked for WebGL (?webgl) and one left to its own choice; once
 // the count has levelled off (9 s), every process of each browser is counted over the same
 // 10 s, with the mean interval between the frames each drew and the CPU per frame. Prints a
 // row per run and medians. SCALE (1 unless given) runs both browsers at that display scale
 // (Chromium's device scale factor, Firefox's layout.css.devPixelsPerPx): the canvas then draws
-// SCALE² times the pixels.
+// SCALE² times the pixels. With `full`, both pages go full screen (F) first.
 import { Browser, cpuSeconds } from '../../tests/web/browser.mjs';
 import { Firefox } from '../../tests/web/firefox.mjs';
 import { servePageCopy } from '../../tests/web/pages.mjs';
 import { Xvfb } from '../../tests/web/xvfb.mjs';
 
-const [pageFolder, runsText = '3', scaleText = '1'] = process.argv.slice(2);
+const [pageFolder, runsText = '3', scaleText = '1', mode = 'window'] = process.argv.slice(2);
 const scale = Number(scaleText);
-if (!pageFolder || !(scale > 0)) {
-  console.error('usage: node bench/web/drawing.mjs PAGE_FOLDER [RUNS] [SCALE]');
+const isFullscreen = mode === 'full';
+if (!pageFolder || !(scale > 0) || !['window', 'full'].includes(mode)) {
+  console.error('usage: node bench/web/drawing.mjs PAGE_FOLDER [RUNS] [SCALE] [full]');
   process.exit(2);
 }
 const kLevelledAfter = 9000;  // ms from the page's load
@@ -30,21 +32,24 @@ const displays = [await Xvfb.start(screen), await Xvfb.start(screen)];
 const scaleFlags = scale === 1 ? [] : [`--force-device-scale-factor=${scale}`];
 const scalePreferences = scale === 1 ? {} : { 'layout.css.devPixelsPerPx': String(scale) };
 const launchers = {
-  chromium: (withWebGL) => Browser.launch({ flags: withWebGL ? scaleFlags : [...scaleFlags, '--disable-webgl'] }),
-  firefox: (withWebGL) => Firefox.launch({
-    display: displays[withWebGL ? 0 : 1].display,
-    preferences: withWebGL ? scalePreferences : { ...scalePreferences, 'webgl.disabled': true },
-  }),
+  // Headless Chromium's screen is 800 × 600 unless told.
+  chromium: () => Browser.launch({ flags: [...scaleFlags, `--screen-info={${screen.width}x${screen.height}}`] }),
+  firefox: (which) => Firefox.launch({ display: displays[which].display, preferences: scalePreferences }),
 };
 
 const results = { chromium: [], firefox: [] };
 for (let run = 1; run <= Number(runsText); ++run) {
   for (const [name, launch] of Object.entries(launchers)) {
-    const browsers = [await launch(true), await launch(false)];
+    const browsers = [await launch(0), await launch(1)];
     const pages = [];
-    for (const browser of browsers) {
+    for (const [i, browser] of browsers.entries()) {
       const page = await browser.newPage();
-      await page.open(server.url);
+      await page.open(i === 0 ? `${server.url}?webgl` : server.url);
+      if (isFullscreen) {
+        // The program listens from its first frame on.
+        while ((await page.evaluate('fountainProbe.drawTimes.length')) === 0) await sleep(50);
+        await page.press('f', { code: 'KeyF', keyCode: 70 });
+      }
       pages.push(page);
     }
     await sleep(kLevelledAfter);
@@ -57,7 +62,8 @@ for (let run = 1; run <= Number(runsText); ++run) {
       const times = (await page.evaluate('fountainProbe.drawTimes')).slice(framesBefore[i]);
       return (times[times.length - 1] - times[0]) / (times.length - 1);
     }));
-    const kinds = await Promise.all(pages.map(async (page) => (await page.evaluate('fountainProbe.contexts'))[0].type));
+    const kinds = await Promise.all(pages.map(async (page) =>
+      `${(await page.evaluate('fountainProbe.contexts'))[0].type} at ${await page.evaluate('`${canvas.width} × ${canvas.height}`')}`));
     for (const browser of browsers) await browser.close();
     // CPU per frame drawn too: on a busy machine the two need not draw as many frames.
     const perFrame = cpu.map((seconds, i) => seconds * intervals[i]);
