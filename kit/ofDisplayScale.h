@@ -7,6 +7,9 @@
 // an unscaled display, 2 on one at 200 %, 0.67 for a page zoomed out). The app sees logical
 // pixels only; the window, the viewport and the drawing are device pixels.
 
+// The dots per inch of a display at scale 1, which X11's Xft.dpi and Windows' DPI count from.
+constexpr float ofUnscaledDotsPerInch = 96;
+
 // The text's block size: each pixel of a glyph becomes n × n device pixels, n the largest whole
 // number not above the scale and at least 1, so the text is the font's own pixels, enlarged
 // exactly, never smoothed.

@@ -238,7 +238,7 @@ FAULTS = [
     ("text placed at the scale below 1", "kit/ofDisplayScale.h", "return scale < 1 ? 1.0f : scale;", "return scale;"),
     ("text place rounded, not floored", "kit/ofBitmapText.cpp", "column = static_cast<int>(std::floor(penX));",
      "column = static_cast<int>(std::lround(penX));"),
-    ("Xft.dpi over 72", "kit/glut/ofXResources.cpp", "kUnscaledDotsPerInch = 96;", "kUnscaledDotsPerInch = 72;"),
+    ("Xft.dpi over 72", "kit/ofDisplayScale.h", "ofUnscaledDotsPerInch = 96;", "ofUnscaledDotsPerInch = 72;"),
     ("X11 scale ignored", "kit/glut/ofDisplay_x11.cpp", ".value_or(1.0f);", ".value_or(1.0f) * 0 + 1;"),
     ("window made at the logical size", "kit/glut/ofAppGlutWindow.cpp",
      "glutInitWindowSize(ofDevicePixels(width, scale), ofDevicePixels(height, scale));",

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace {
+#include "ofDisplayScale.h"
 
-constexpr float kUnscaledDotsPerInch = 96;
+namespace {
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
@@ -30,7 +30,7 @@ std::optional<float> ofScaleFromXResources(const std::string& resources) {
             scale.reset();
             continue;
         }
-        scale = dotsPerInch / kUnscaledDotsPerInch;
+        scale = dotsPerInch / ofUnscaledDotsPerInch;
     }
     return scale;
 }
