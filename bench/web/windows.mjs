@@ -45,6 +45,11 @@ function isOverlayExact(frame) {
     inked.size === ink.size && [...ink].every((pixel) => inked.has(pixel));
 }
 
+async function saveScreenshot(page, file) {
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(join(shotsFolder, file), Buffer.from(data, 'base64'));
+}
+
 const server = await servePageCopy(pageFolder);
 const xvfb = await Xvfb.start();
 const launchers = {
@@ -76,13 +81,20 @@ for (const [name, launch] of Object.entries(launchers)) {
       const where = `${width} × ${height}${phone ? (name === 'chromium' ? ' phone, 3 px/CSS px' : ' (phone size)') : ''}`;
       console.log(`| ${where} | ${name} | ${type === '2d' ? "kit's own" : 'WebGL'} | ${shown} | ${buffer} | ` +
         `${exact ? 'yes' : 'NO'} | ${rate.toFixed(1)} |`);
-      if (shotsFolder && name === 'chromium' && !asksForWebGL && (width === 1024 || width === 390)) {
-        const file = width === 1024 ? 'page-1024x768.png' : 'page-phone-390x844.png';
-        const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
-        writeFileSync(join(shotsFolder, file), Buffer.from(data, 'base64'));
+      if (shotsFolder && name === 'chromium' && !asksForWebGL && width === 1024) {
+        await saveScreenshot(page, 'page-1024x768.png');
       }
     }
     await page.close();
+    if (shotsFolder && name === 'chromium' && !asksForWebGL) {
+      // A phone from the start, as the page sees one when it loads (its hint for touch).
+      const phonePage = await browser.newPage();
+      await phonePage.resize(390, 844, { scale: 3, phone: true });
+      await phonePage.open(server.url);
+      await sleep(kSettleMillis + kCountMillis);
+      await saveScreenshot(phonePage, 'page-phone-390x844.png');
+      await phonePage.close();
+    }
     await browser.close();
   }
 }

@@ -303,16 +303,24 @@ describe('the fountain page', () => {
     const page = await openFountain(t);
     // Firefox's window is shared by its tabs: back to the tests' size.
     if (isFirefox) t.after(() => page.resize(1280, 900));
-    for (const { width: askedWidth, height, phone = false } of kWindows) {
-      const width = isFirefox ? Math.max(askedWidth, kFirefoxNarrowest) : askedWidth;
+    let previous = await page.evaluate('[innerWidth, innerHeight]');
+    for (const { width: askedWidth, height: askedHeight, phone = false } of kWindows) {
       const scale = phone && !isFirefox ? 3 : 1;
-      await page.resize(width, height, { scale, phone });
-      const where = `in a window of ${width} × ${height}${phone ? ' (a phone)' : ''}`;
-      await waitForFrameCondition(page, `innerWidth === ${width} && innerHeight === ${height}`, kFramesForASwitch);
+      await page.resize(isFirefox ? Math.max(askedWidth, kFirefoxNarrowest) : askedWidth, askedHeight,
+        { scale, phone });
+      // Chromium's emulated window is the size asked; Firefox's page area is what its window
+      // manager and toolbars leave of the window, near that.
+      await waitForFrameCondition(page, `innerWidth !== ${previous[0]} || innerHeight !== ${previous[1]}`,
+        kFramesForASwitch);
+      // The canvas refitted: in view, one canvas pixel per device pixel, as large as fits.
       await waitForFrameCondition(page, `(() => {
         const box = canvas.getBoundingClientRect();
+        const space = canvas.parentElement.getBoundingClientRect();
+        const device = (length) => Math.floor(length * devicePixelRatio);
         return box.bottom <= innerHeight + 0.01 && box.right <= innerWidth + 0.01 &&
-          Math.round(box.width * devicePixelRatio) === canvas.width;
+          Math.round(box.width * devicePixelRatio) === canvas.width &&
+          (canvas.width >= device(space.width) - 1 || canvas.height >= device(space.height) - 1 ||
+           canvas.width === device(${kWidth}));
       })()`, kFramesForASwitch);
       const layout = await page.evaluate(`(() => {
         const box = canvas.getBoundingClientRect();
@@ -322,12 +330,16 @@ describe('the fountain page', () => {
           const r = document.getElementById(id).getBoundingClientRect();
           return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
         };
-        return { box: [box.x, box.y, box.width, box.height], space: [space.width, space.height],
+        return { view: [innerWidth, innerHeight],
+          box: [box.x, box.y, box.width, box.height], space: [space.width, space.height],
           ratio: devicePixelRatio, buffer: [canvas.width, canvas.height],
           scroll: [root.scrollWidth <= innerWidth, root.scrollHeight <= innerHeight],
           messagesInView: [inView('status'), inView('keys')] };
       })()`);
       const { box: [x, y, shownWidth, shownHeight], space: [spaceWidth, spaceHeight], ratio, buffer } = layout;
+      const [width, height] = previous = layout.view;
+      if (!isFirefox) assert.deepEqual([width, height], [askedWidth, askedHeight]);
+      const where = `in a window of ${width} × ${height}${phone ? ' (a phone)' : ''}`;
       assert.deepEqual(layout.scroll, [true, true], `${where}: nothing to scroll`);
       assert.deepEqual(layout.messagesInView, [true, true], `${where}: the messages in view`);
       assert.ok(x >= 0 && y >= 0 && x + shownWidth <= width + 0.01 && y + shownHeight <= height + 0.01,
