@@ -8,6 +8,17 @@
 
 namespace {
 
+// Google Benchmark before 1.8 marks a failed run with `error_occurred`; from 1.8 on it is a run
+// skipped with an error (`skipped`). The member the installed version has picks the overload.
+template <typename Run>
+auto isFailed(const Run& run, int) -> decltype(static_cast<bool>(run.error_occurred)) {
+    return run.error_occurred;
+}
+template <typename Run>
+bool isFailed(const Run& run, long) {
+    return run.skipped == decltype(run.skipped)::SkippedWithError;
+}
+
 // Reports as the format asked for (--benchmark_format: console or json) does, and notes any
 // failed run.
 class FailureNoting : public benchmark::BenchmarkReporter {
@@ -20,7 +31,7 @@ public:
         return shown_->ReportContext(context);
     }
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) isAnyFailed = isAnyFailed || run.error_occurred;
+        for (const Run& run : runs) isAnyFailed = isAnyFailed || isFailed(run, 0);
         shown_->ReportRuns(runs);
     }
     void Finalize() override { shown_->Finalize(); }

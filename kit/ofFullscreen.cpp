@@ -16,17 +16,30 @@ void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
 
 void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window) {
     if (loop.windowMode == OF_GAME_MODE || !loop.isModeChangePending) return;
+    loop.isModeChangePending = false;
+    // The very first step finds the window as it was created, windowed at the windowed size, and
+    // a request taken back before a frame carried it out finds the window as it was: there is
+    // nothing to carry out. Asking again would not be harmless. The window system applies a
+    // size a pass later, over a resize the user made in between; a window sent back to the place
+    // remembered before moves from where the user has it since; and freeglut takes a move of a
+    // full-screen window for leaving full screen.
+    if (loop.windowMode == loop.shownMode) return;
+    loop.shownMode = loop.windowMode;
     if (loop.windowMode == OF_FULLSCREEN) {
-        loop.windowedPosition = window.windowPosition();
+        if (loop.isWindowedSettled) loop.windowedPosition = window.windowPosition();
+        loop.isWindowedSettled = false;
         window.enterFullscreen();
-    } else if (loop.frameCount > 0) {
+    } else {
         window.reshape(ofDevicePixels(loop.windowedWidth, loop.displayScale),
                        ofDevicePixels(loop.windowedHeight, loop.displayScale));
         if (loop.windowedPosition) window.moveTo(*loop.windowedPosition);
     }
-    // The very first step finds the window as it was created, at the windowed size, with no
-    // position to go back to: there is nothing to carry out. Asking for the size again would
-    // not be harmless, since the window system applies the request a pass later and would undo
-    // a resize the user made in between.
-    loop.isModeChangePending = false;
+}
+
+void ofNoteDrawableSize(ofLoopValues& loop) {
+    if (loop.windowMode == OF_WINDOW && !loop.isModeChangePending &&
+        loop.deviceWidth == ofDevicePixels(loop.windowedWidth, loop.displayScale) &&
+        loop.deviceHeight == ofDevicePixels(loop.windowedHeight, loop.displayScale)) {
+        loop.isWindowedSettled = true;
+    }
 }

@@ -9,6 +9,11 @@ class ofAppBaseWindow;
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen);
 
 // Carries out a pending mode change at the start of a display step: full screen remembers the
-// window's position first; windowed restores the size read at creation and the remembered
-// position. The change pending from creation leaves a windowed window as it is.
+// window's position first, if the window has settled where the user left it (otherwise the
+// place remembered before stays); windowed restores the size read at creation and the
+// remembered position. The change pending from creation leaves a windowed window as it is.
 void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window);
+
+// The window system has reported the drawable area's size (loop.deviceWidth × deviceHeight): a
+// window back at its windowed size after a switch has settled where the user left it.
+void ofNoteDrawableSize(ofLoopValues& loop);

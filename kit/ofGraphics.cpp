@@ -12,6 +12,7 @@
 #include "ofDisplayScale.h"
 #include "ofDrawing.h"
 #include "ofKitState.h"
+#include "ofMath.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ void ofBackground(int red, int green, int blue) {
 }
 
 ofScreenView ofGetScreenView(int width, int height) {
-    constexpr float kHalfFieldOfView = 0.5235988f;  // radians, 30°
+    constexpr float kHalfFieldOfView =
+        static_cast<float>(ofScreenFieldOfViewDegrees / 2 * ofRadiansPerDegree);
     ofScreenView view{};
     view.halfWidth = width * 0.5f;
     view.halfHeight = height * 0.5f;

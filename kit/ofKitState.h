@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "ofLoopValues.h"
@@ -52,6 +53,9 @@ struct ofKitState {
     int viewportHeight = 0;
     ofDrawnCounts drawn;
     int pressedButton = 0;  // the pointer button held, reported with drags
+    // The keys held down, by the window system's number for each, with the code each press was
+    // reported with.
+    std::map<int, int> heldKeys;
     // Set once the process has begun to exit: a window destroyed then is the exit's own doing.
     bool isProcessExiting = false;
 

@@ -11,6 +11,9 @@
 struct ofLoopValues {
     int windowMode = OF_WINDOW;
     bool isModeChangePending = true;
+    // The mode the window system was last asked for: a window is made windowed. A request taken
+    // back before a frame carried it out leaves nothing to carry out.
+    int shownMode = OF_WINDOW;
     // Device pixels per logical pixel (ofDisplayScale.h). The app's sizes and positions are
     // logical pixels; the window's drawable area, the viewport and the drawing are device pixels.
     float displayScale = 1;
@@ -18,6 +21,10 @@ struct ofLoopValues {
     int windowedHeight = 0;
     // Position recorded when going full screen; nothing where the window system keeps it.
     std::optional<ofWindowPosition> windowedPosition = ofWindowPosition{-1, -1};
+    // Whether the window is where the user left it: windowed, and reported back at its windowed
+    // size since it last went full screen. A press of F that comes while a window manager is
+    // still carrying out the last switch would otherwise read a place the switch passes through.
+    bool isWindowedSettled = true;
     int width = 0;  // logical pixels; the current drawable size, replaced by every reshape
     int height = 0;
     int deviceWidth = 0;  // the same in device pixels, as the window system reports it

@@ -4,6 +4,8 @@
 
 constexpr int OF_RAND_MAX = 32767;
 
+constexpr double ofRadiansPerDegree = 0.017453292519943295;  // π / 180
+
 // The kit's generator: the classic 15-bit linear congruential sequence, the same on every
 // platform, so a seeded run launches the same particles everywhere.
 void ofSeedRandom(uint32_t seed);

@@ -19,6 +19,7 @@
 // turns device pixels into the logical pixels the app sees (ofDisplayScale.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ofAppBaseWindow.h"
@@ -107,9 +108,27 @@ void ofInputWindowSize(int width, int height);
 // the size it grants as usual.
 void ofInputDisplayScale(float scale);
 
-// A key (ofKeys.h's code) went down or up. Escape going down ends the process with status 0,
-// after the app's key hook has seen it.
+// A key went down: `key` is ofKeys.h's code for what it types now, `physicalKey` the window
+// system's own number for the key itself (a scancode), the same for its press, its repeats and
+// its release. The kit keeps which keys are held, so no layer has to:
+//   - a key that goes down while it is held is its auto-repeat, and the app sees nothing new:
+//     holding F switches the mode once instead of strobing between full screen and the window;
+//   - a key's release reaches the app with the code its press had, whatever the modifiers
+//     became meanwhile (ofInputKeyUp).
+// Escape going down ends the process with status 0, after the app's key hook has seen it.
+void ofInputKeyDown(int physicalKey, int key);
+
+// A key went up. The app sees the code its press was reported with; a key whose press the kit
+// never saw (held before the window had the keyboard) is reported as `key`, or not at all
+// without one.
+void ofInputKeyUp(int physicalKey, std::optional<int> key = std::nullopt);
+
+// The same, for a layer whose window system names a key only by its code.
 void ofInputKey(int key, bool isDown);
+
+// The window lost the keyboard: keys held now come up elsewhere, unseen. Each is released, with
+// the code its press had, so that its next press is a press.
+void ofInputKeyboardLost();
 
 // The pointer, in the window's device pixels; a button as the kit's code (ofKeys.h,
 // OF_MOUSE_BUTTON_*).

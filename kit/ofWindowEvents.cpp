@@ -2,6 +2,8 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "ofBaseApp.h"
 #include "ofDisplayScale.h"
@@ -127,6 +129,7 @@ void ofInputWindowSize(int width, int height) {
     assert(width >= 0 && height >= 0);
     ofKitState& kit = runningKit();
     setDrawableSize(kit.loop, width, height);
+    ofNoteDrawableSize(kit.loop);
     kit.app->windowResized(kit.loop.width, kit.loop.height);
     kit.loop.framesSinceResize = 0;
 }
@@ -147,16 +150,34 @@ void ofInputDisplayScale(float scale) {
     }
 }
 
-void ofInputKey(int key, bool isDown) {
+void ofInputKeyDown(int physicalKey, int key) {
     assert(ofIsKitKey(key));
-    ofBaseApp& app = *runningKit().app;
-    if (!isDown) {
-        app.keyReleased(key);
-        return;
-    }
-    app.keyPressed(key);
+    ofKitState& kit = runningKit();
+    if (!kit.heldKeys.emplace(physicalKey, key).second) return;
+    kit.app->keyPressed(key);
     // The key hook sees Escape first; the app cannot keep the process alive.
     if (key == OF_KEY_ESC) std::exit(0);
+}
+
+void ofInputKeyUp(int physicalKey, std::optional<int> key) {
+    assert(!key || ofIsKitKey(*key));
+    ofKitState& kit = runningKit();
+    const auto held = kit.heldKeys.find(physicalKey);
+    if (held != kit.heldKeys.end()) {
+        key = held->second;
+        kit.heldKeys.erase(held);
+    }
+    if (key) kit.app->keyReleased(*key);
+}
+
+void ofInputKey(int key, bool isDown) {
+    isDown ? ofInputKeyDown(key, key) : ofInputKeyUp(key, key);
+}
+
+void ofInputKeyboardLost() {
+    ofKitState& kit = runningKit();
+    const std::map<int, int> held = std::exchange(kit.heldKeys, {});
+    for (const auto& [physicalKey, key] : held) kit.app->keyReleased(key);
 }
 
 void ofInputPointerButton(int button, bool isDown, int x, int y) {

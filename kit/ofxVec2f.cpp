@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-}
+#include "ofMath.h"
 
 ofxVec2f& ofxVec2f::rotate(float degrees) {
-    const float radians = static_cast<float>(degrees * kRadiansPerDegree);
+    const float radians = static_cast<float>(degrees * ofRadiansPerDegree);
     const double cosine = std::cos(static_cast<double>(radians));
     const double sine = std::sin(static_cast<double>(radians));
     const float rotatedX = static_cast<float>(x * cosine - y * sine);

@@ -19,7 +19,7 @@ deps=$PWD/build-web/deps
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 if [ $tests = ON ] && [ ! -f "$deps/lib/libgtest.a" ]; then
     echo "fountain: building GoogleTest for the web" >&2
-    emcmake cmake -S /usr/src/googletest -B build-web/googletest -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -Wno-deprecated -S /usr/src/googletest -B build-web/googletest -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
     cmake --build build-web/googletest -j"$(nproc)" >/dev/null
     cmake --install build-web/googletest >/dev/null

@@ -19,8 +19,9 @@ toolchain=$PWD/cmake/mingw-w64.cmake
 
 if [ ! -f "$deps/lib/libfreeglut_static.a" ]; then
     echo "fountain: building freeglut for Windows" >&2
-    source=$(scripts/fetch-source.sh freeglut build-windows/sources)
-    cmake -S "$source" -B build-windows/freeglut -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    # The release Debian 12 has, whichever release builds it.
+    source=$(scripts/fetch-source.sh freeglut 3.4.0-1 bookworm build-windows/sources)
+    cmake -Wno-deprecated -S "$source" -B build-windows/freeglut -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" \
         -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON \
         -DFREEGLUT_BUILD_DEMOS=OFF >/dev/null
@@ -29,7 +30,7 @@ if [ ! -f "$deps/lib/libfreeglut_static.a" ]; then
 fi
 if [ $tests = ON ] && [ ! -f "$deps/lib/libgtest.a" ]; then
     echo "fountain: building GoogleTest for Windows" >&2
-    cmake -S /usr/src/googletest -B build-windows/googletest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    cmake -Wno-deprecated -S /usr/src/googletest -B build-windows/googletest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
     cmake --build build-windows/googletest -j"$jobs" >/dev/null
     cmake --install build-windows/googletest >/dev/null

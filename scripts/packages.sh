@@ -37,8 +37,9 @@ BUILD_PACKAGES="g++ cmake make pkg-config libx11-dev freeglut3-dev libglu1-mesa-
 # drive them, DAMAGE to watch them, RandR to read the monitors, libpng to read the packaged
 # icons, GoogleTest, Google Benchmark, valgrind, the C library's debug symbols, without which
 # valgrind reports the dynamic loader's own string reads as errors, and lintian,
-# desktop-file-validate and appstreamcli to judge the package.
-TEST_PACKAGES="xvfb x11-utils x11-xserver-utils openbox fluxbox icewm mutter kwin-x11 xfwm4 weston dbus lintian desktop-file-utils appstream libx11-dev libxtst-dev libxdamage-dev libxrandr-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
+# desktop-file-validate and appstreamcli to judge the package; Python for the check that the
+# mutation list still fits the code.
+TEST_PACKAGES="python3 xvfb x11-utils x11-xserver-utils openbox fluxbox icewm mutter kwin-x11 xfwm4 weston dbus lintian desktop-file-utils appstream libx11-dev libxtst-dev libxdamage-dev libxrandr-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
 # What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
 # the binary.
 PACKAGE_PACKAGES="dpkg-dev file"

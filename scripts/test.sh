@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES $WINDOWS_PACKAGES $WINE_PACKAGES \
     $WEB_PACKAGES $WEB_TEST_PACKAGES
 jobs=$(nproc)
+echo "== mutation list"
+python3 tools/mutate.py --check
 echo "== build-windows"
 scripts/build-windows.sh --tests
 echo "== build-web"

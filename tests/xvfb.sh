@@ -12,7 +12,11 @@
 #   weston, mutter-wayland         a Wayland compositor, Weston or GNOME's, whose one output is
 #                                  a window on the server (with -scale-2: the output at scale 2,
 #                                  1920 x 1080 logical pixels on a server of 3840 x 2160); its socket's name in
-#                                  STATE_DIR/wayland-display, its runtime folder STATE_DIR/runtime
+#                                  STATE_DIR/wayland-display, its runtime folder's path in
+#                                  STATE_DIR/runtime-dir
+# A desktop's runtime folder, where its sockets live, is a short private one under /tmp, made at
+# start and removed at stop: a socket's path may not exceed 108 bytes, and a build folder can be
+# deeper than that.
 set -eu
 action=$1
 state=$2
@@ -72,10 +76,10 @@ start_manager() {
 # Starts the Wayland compositor "$@" on the X server with an output of 1920 x 1080 (its socket
 # named by $socket) and waits until it listens on its socket or has ended.
 start_compositor() {
-    rm -f "$state/runtime/$socket" "$state/runtime/$socket.lock" "$state/wayland-display"
+    rm -f "$runtime/$socket" "$runtime/$socket.lock" "$state/wayland-display"
     # shellcheck disable=SC2016
     sh -c 'echo $$ >"$0"; exec "$@"' "$state/wm-pid" "$@" </dev/null >"$state/$desktop.log" 2>&1 &
-    until [ -S "$state/runtime/$socket" ]; do
+    until [ -S "$runtime/$socket" ]; do
         if ! kill -0 $! 2>/dev/null; then
             echo "$desktop did not start:" >&2
             cat "$state/$desktop.log" >&2
@@ -116,9 +120,10 @@ start)
         export DISPLAY=":$(cat "$state/display")"
         # Its own home and runtime folder, so that its first-run settings never meet another
         # run's; no accessibility bus (GTK and Qt would look for one and say so).
-        mkdir -p "$state/home" "$state/runtime"
-        chmod 700 "$state/runtime"
-        export HOME="$state/home" XDG_RUNTIME_DIR="$state/runtime" NO_AT_BRIDGE=1
+        mkdir -p "$state/home"
+        runtime=$(mktemp -d /tmp/fountain-runtime-XXXXXX)
+        echo "$runtime" >"$state/runtime-dir"
+        export HOME="$state/home" XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=1
         case "$desktop" in
         openbox | fluxbox | icewm)
             start_manager "$desktop"
@@ -191,5 +196,9 @@ stop)
         fi
     done
     rm -f "$state/display"
+    if [ -f "$state/runtime-dir" ]; then
+        rm -rf "$(cat "$state/runtime-dir")"
+        rm -f "$state/runtime-dir"
+    fi
     ;;
 esac

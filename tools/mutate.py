@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Breaks the program on purpose, one fault at a time, and reports the faults no test caught.
 
-    tools/mutate.py [--list] [--only TEST-REGEX] [NAME-SUBSTRING ...]
+    tools/mutate.py [--only TEST-REGEX] [NAME-SUBSTRING ...]
+    tools/mutate.py --check | --list
 
 Each fault below is a small, plausible slip against one rule of the program: a compare flipped,
 a constant changed, two steps swapped, a float made double, a call left out. For each, a copy
@@ -10,6 +11,12 @@ run and the benchmarks, which catch nothing the others miss and take minutes). A
 leaves every test passing is a missing test: write the one a careful reviewer would have
 written, not one tuned to the fault. --only runs just the tests whose names match, for a quick
 look at faults whose tests are known; a fault missed that way may still be caught by the rest.
+
+--check builds nothing: in seconds it names each fault that no longer fits the code (a text to
+change that is not in its file exactly once, a change that changes nothing, a name used twice)
+and fails if there is one. The code moves on under the list, and a fault that no longer fits
+tries nothing: a run refuses to start while one does not fit, rather than report the rest all
+caught.
 """
 import os
 import shutil
@@ -62,8 +69,8 @@ FAULTS = [
     ("equal bounds draw", "kit/ofMath.cpp", "    if (x == y) return x;\n", ""),
     ("other generator", "kit/ofMath.cpp", "randomState * 214013u + 2531011u", "randomState * 1103515245u + 12345u"),
     ("angle not rounded to float", "kit/ofxVec2f.cpp",
-     "const float radians = static_cast<float>(degrees * kRadiansPerDegree);",
-     "const double radians = degrees * kRadiansPerDegree;"),
+     "const float radians = static_cast<float>(degrees * ofRadiansPerDegree);",
+     "const double radians = degrees * ofRadiansPerDegree;"),
     ("rotation the other way", "kit/ofxVec2f.cpp", "x * sine + y * cosine", "-x * sine + y * cosine"),
     ("number text 6 digits", "kit/ofUtils.cpp", "std::chars_format::fixed, precision", "std::chars_format::fixed, precision - 1"),
     # The kit's loop
@@ -94,24 +101,25 @@ FAULTS = [
      "    kit.window->swapBuffers();\n\n    ofCountFrame(loop.framesSinceResize);\n    ofUpdateFrameRate(loop, elapsedMillis());",
      "    ofUpdateFrameRate(loop, elapsedMillis());\n    kit.window->swapBuffers();\n\n    ofCountFrame(loop.framesSinceResize);"),
     ("viewport at the windowed size", "kit/ofWindowEvents.cpp",
-     "kit.renderer->setViewport(loop.width, loop.height < 1 ? 1 : loop.height);",
-     "kit.renderer->setViewport(loop.windowedWidth, loop.windowedHeight);"),
+     "kit.renderer->setViewport(loop.deviceWidth, loop.deviceHeight < 1 ? 1 : loop.deviceHeight);",
+     "kit.renderer->setViewport(ofDevicePixels(loop.windowedWidth, loop.displayScale),\n"
+     "                              ofDevicePixels(loop.windowedHeight, loop.displayScale));"),
     ("screen at the windowed size", "kit/ofWindowEvents.cpp",
      "kit.renderer->setupScreen(loop.width, loop.height);",
      "kit.renderer->setupScreen(loop.windowedWidth, loop.windowedHeight);"),
     ("no clear", "kit/ofWindowEvents.cpp", "    kit.renderer->clearToBackground();\n", ""),
     ("Escape exits 1", "kit/ofWindowEvents.cpp", "if (key == OF_KEY_ESC) std::exit(0);", "if (key == OF_KEY_ESC) std::exit(1);"),
     ("Escape before the hook", "kit/ofWindowEvents.cpp",
-     "    app.keyPressed(key);\n    // The key hook sees Escape first; the app cannot keep the process alive.\n    if (key == OF_KEY_ESC) std::exit(0);",
-     "    if (key == OF_KEY_ESC) std::exit(0);\n    app.keyPressed(key);"),
+     "    kit.app->keyPressed(key);\n    // The key hook sees Escape first; the app cannot keep the process alive.\n    if (key == OF_KEY_ESC) std::exit(0);",
+     "    if (key == OF_KEY_ESC) std::exit(0);\n    kit.app->keyPressed(key);"),
     ("close ignored", "kit/ofWindowEvents.cpp", "    if (!ofKit().isProcessExiting) std::exit(0);\n", ""),
     # Early exits in code that only the unit and render tests reach: the process ends with
     # status 0 in the middle of a test, which must still fail it.
     ("special key 27 quits", "kit/ofWindowEvents.cpp", "if (key == OF_KEY_ESC) std::exit(0);",
      "if ((key & 0xFF) == OF_KEY_ESC) std::exit(0);"),
     ("Escape quits on release too", "kit/ofWindowEvents.cpp",
-     "        app.keyReleased(key);\n        return;",
-     "        app.keyReleased(key);\n        if (key == OF_KEY_ESC) std::exit(0);\n        return;"),
+     "    if (key) kit.app->keyReleased(*key);",
+     "    if (key) kit.app->keyReleased(*key);\n    if (key == OF_KEY_ESC) std::exit(0);"),
     ("close exits again during the exit", "kit/ofWindowEvents.cpp",
      "    if (!ofKit().isProcessExiting) std::exit(0);", "    std::exit(0);"),
     ("frame counter at its limit exits", "kit/ofFrameTiming.cpp",
@@ -122,8 +130,35 @@ FAULTS = [
     ("GLUT special keys without 256", "kit/glut/ofGlutKeys.h", "return glutCode | OF_KEY_SPECIAL;", "return glutCode;"),
     ("GLUT characters signed", "kit/glut/ofGlutKeys.h", "unsigned char character) { return character; }",
      "unsigned char character) { return static_cast<signed char>(character); }"),
-    ("windowed without reshape", "kit/ofFullscreen.cpp", "        window.reshape(loop.windowedWidth, loop.windowedHeight);\n", ""),
-    ("position not remembered", "kit/ofFullscreen.cpp", "        loop.windowedPosition = window.windowPosition();\n", ""),
+    ("windowed without reshape", "kit/ofFullscreen.cpp",
+     "        window.reshape(ofDevicePixels(loop.windowedWidth, loop.displayScale),\n"
+     "                       ofDevicePixels(loop.windowedHeight, loop.displayScale));\n", ""),
+    ("position read mid-switch", "kit/ofFullscreen.cpp",
+     "if (loop.isWindowedSettled) loop.windowedPosition", "loop.windowedPosition"),
+    ("late full-screen size taken for settled", "kit/ofFullscreen.cpp",
+     "loop.deviceWidth == ofDevicePixels(loop.windowedWidth, loop.displayScale) &&", "true &&"),
+    ("a request taken back carried out", "kit/ofFullscreen.cpp",
+     "    if (loop.windowMode == loop.shownMode) return;\n", ""),
+    ("a held key's repeats are presses", "kit/ofWindowEvents.cpp",
+     "    if (!kit.heldKeys.emplace(physicalKey, key).second) return;",
+     "    kit.heldKeys.emplace(physicalKey, key);"),
+    ("a release with the code it types now", "kit/ofWindowEvents.cpp",
+     "        key = held->second;\n", ""),
+    ("keys held on losing the keyboard stay held", "kit/ofWindowEvents.cpp",
+     "    const std::map<int, int> held = std::exchange(kit.heldKeys, {});",
+     "    const std::map<int, int> held = kit.heldKeys;"),
+    ("X11 repeats as a release and a press", "kit/glut/ofDisplay_x11.cpp",
+     "    XkbSetDetectableAutoRepeat(glXGetCurrentDisplay(), True, nullptr);\n", ""),
+    ("GLUT key by its case", "kit/glut/ofGlutKeys.h",
+     "    if (character >= 'A' && character <= 'Z') return character - 'A' + 'a';\n", ""),
+    ("a window no manager places left off the screen", "kit/glut/ofDisplay_x11.cpp",
+     "    if (!hasWindowManager(state.display)) XMoveWindow(state.display, state.window, 0, 0);\n", ""),
+    ("a silent compositor waited for", "kit/sdl/ofAppSdlWindow.cpp",
+     "        if (ready == 0) isSilent = true;\n", ""),
+    ("no Wayland and no X11 names only X11", "kit/linux/ofAppLinuxWindow.cpp",
+     'ofInputWindowSystemFault(wayland + "; nor to X11: " + x11);', "ofInputWindowSystemFault(x11);"),
+    ("position not remembered", "kit/ofFullscreen.cpp",
+     "        if (loop.isWindowedSettled) loop.windowedPosition = window.windowPosition();\n", ""),
     # The kit's drawing
     ("20-gon", "kit/ofGraphics.h", "OF_CIRCLE_RESOLUTION = 22;", "OF_CIRCLE_RESOLUTION = 20;"),
     ("fan drawn as a strip", "kit/gl/ofDrawing_gl.cpp", "drawCircle(x, y, radius, GL_TRIANGLE_FAN);", "drawCircle(x, y, radius, GL_TRIANGLE_STRIP);"),
@@ -147,8 +182,8 @@ FAULTS = [
      "text, x, y, kit.viewportWidth, kit.viewportHeight,", "text, x, y, kit.loop.windowedWidth, kit.loop.windowedHeight,"),
     ("viewport not handed to the drawing", "kit/ofGraphics.cpp", "    drawing().setViewport(width, height);\n", ""),
     ("glyph row from the pen, not the cell", "kit/gl/ofDrawing_gl.cpp",
-     "glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, 0, glyph.width, 0, glyph.rows);",
-     "glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, OF_BITMAP_GLYPH_BASELINE, glyph.width, 0, glyph.rows);"),
+     "glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, 0, advance, 0, glyph.rows);",
+     "glBitmap(glyph.width, OF_BITMAP_GLYPH_HEIGHT, 0, OF_BITMAP_GLYPH_BASELINE, advance, 0, glyph.rows);"),
     ("glyph pixels a column right", "kit/ofBitmapText.h",
      "ink(placed.column + bit * block + dx, placed.row + k * block + dy);",
      "ink(placed.column + bit * block + dx + 1, placed.row + k * block + dy);"),
@@ -158,13 +193,15 @@ FAULTS = [
     # The window
     ("no alpha or depth", "kit/glut/ofAppGlutWindow.cpp", "GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH", "GLUT_RGBA | GLUT_DOUBLE"),
     ("titled window", "kit/glut/ofAppGlutWindow.cpp", 'glutCreateWindow("");', 'glutCreateWindow("fountain");'),
-    ("window never opened", "kit/glut/ofAppGlutWindow.cpp", "    glutInitWindowSize(width, height);\n",
-     "    for (;;) ofSystemSleeper().sleepMillis(1000);\n    glutInitWindowSize(width, height);\n"),
+    ("window never opened", "kit/glut/ofAppGlutWindow.cpp",
+     "    glutInitWindowSize(ofDevicePixels(width, scale), ofDevicePixels(height, scale));\n",
+     "    for (;;) ofSystemSleeper().sleepMillis(1000);\n"
+     "    glutInitWindowSize(ofDevicePixels(width, scale), ofDevicePixels(height, scale));\n"),
     ("Escape never ends it", "kit/ofWindowEvents.cpp", "if (key == OF_KEY_ESC) std::exit(0);",
      "if (key == OF_KEY_ESC) app.keyPressed(OF_KEY_SPECIAL);"),
     ("glyph 3 and 8 swapped", "kit/ofBitmapFontData.cpp", None, None),  # special: see swap_glyphs
-    ("full screen always moved to the corner", "kit/glut/ofAppGlutWindow.cpp",
-     "    if (ofFullscreenNeedsMoveToCorner()) glutPositionWindow(0, 0);", "    glutPositionWindow(0, 0);"),
+    ("freeglut's full screen with no manager", "kit/glut/ofAppGlutWindow.cpp",
+     "    if (ofIsFullscreenOnlyASize()) {", "    if (false) {"),
     # What the window tells the desktop
     ("class not capitalised", "kit/glut/ofDisplay_x11.cpp",
      "        className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));\n", ""),
@@ -188,24 +225,25 @@ FAULTS = [
      "if (isCharacter && isControlDown) return ofControlCharacter(sdlKeycode);",
      "if (isCharacter && isControlDown) return sdlKeycode;"),
     ("Wayland typed characters dropped", "kit/sdl/ofAppSdlWindow.cpp",
-     "        state.heldKeys[scancode] = *code;\n        ofInputKey(*code, true);\n", ""),
+     "    if (const auto code = ofSdlTextKey(text)) ofInputKeyDown(scancode, *code);\n", ""),
     ("Wayland keys from the keycode, not the layout's text", "kit/sdl/ofSdlKeys.cpp",
      "if (isCharacter && isControlDown) return ofControlCharacter(sdlKeycode);",
      "if (isCharacter) return isControlDown ? ofControlCharacter(sdlKeycode) : sdlKeycode;"),
     ("Wayland close box ignored", "kit/sdl/ofAppSdlWindow.cpp",
-     [("                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {\n                    ofInputClose();\n",
-       "                } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {\n"),
+     [("                if (event.window.event == SDL_WINDOWEVENT_CLOSE) ofInputClose();\n", ""),
       ("                if (isConnectionBroken()) lostCompositor();\n                ofInputClose();\n",
        "                if (isConnectionBroken()) lostCompositor();\n")], None),
     ("Wayland lost compositor taken for a close", "kit/sdl/ofAppSdlWindow.cpp",
      [("                if (isConnectionBroken()) lostCompositor();\n", ""),
-      ("    if (isConnectionBroken()) lostCompositor();\n}", "}")], None),
+      ("    // A compositor that has gone sends nothing more: without this the loop would draw on.\n"
+       "    if (isConnectionBroken()) lostCompositor();\n",
+       "    // A compositor that has gone sends nothing more: without this the loop would draw on.\n")],
+     None),
     ("Wayland full screen never asked for", "kit/sdl/ofAppSdlWindow.cpp",
      "    SDL_SetWindowFullscreen(sdl().window, SDL_WINDOW_FULLSCREEN_DESKTOP);\n", ""),
     ("Wayland window stays full screen", "kit/sdl/ofAppSdlWindow.cpp",
      "        SDL_SetWindowFullscreen(state.window, 0);\n", ""),
-    ("Wayland resize not reported", "kit/sdl/ofAppSdlWindow.cpp",
-     "                    ofInputWindowSize(drawableWidth(), drawableHeight());\n", ""),
+    ("Wayland resize not reported", "kit/sdl/ofAppSdlWindow.cpp", "    ofInputWindowSize(width, height);\n", ""),
     ("Wayland session goes to X11", "kit/linux/ofWindowSystemChoice.cpp",
      "isWaylandSession ? ofWindowSystem::wayland : ofWindowSystem::x11", "ofWindowSystem::x11"),
     # The web page
@@ -222,13 +260,15 @@ FAULTS = [
     ("canvas with alpha", "kit/web/ofAppWebWindow.cpp", "attributes.alpha = false;", "attributes.alpha = true;"),
     ("page loop runs on after the exit", "kit/web/ofAppWebWindow.cpp",
      "    if (ofKit().isProcessExiting) return false;\n", ""),
-    ("full screen asked for outside the key", "kit/web/ofAppWebWindow.cpp", "    ofInputModeChangeAllowed();\n", ""),
+    ("full screen asked for outside the key", "kit/web/ofAppWebWindow.cpp",
+     "        ofInputKeyDown(physicalKey, *translated);\n    }\n    ofInputModeChangeAllowed();\n",
+     "        ofInputKeyDown(physicalKey, *translated);\n    }\n"),
     ("browser leaving full screen not followed", "kit/ofWindowEvents.cpp",
      "    ofRequestFullscreen(kit.loop, false);\n    ofApplyPendingWindowMode(kit.loop, *kit.window);\n", ""),
     ("app keeps its own full-screen flag", "app/testApp.cpp",
      "        fullscreen = ofGetWindowMode() != OF_FULLSCREEN;", "        fullscreen = !fullscreen;"),
     ("full-screen canvas deaf to a late resize", "kit/web/ofAppWebWindow.js",
-     "      if (document.fullscreenElement === canvas) onFullscreenChange();\n", ""),
+     "        if (ofWebPage.isFullscreen()) onFullscreenChange();\n", ""),
     ("quit reported as an error", "kit/web/ofAppWebWindow.js", "        if (e instanceof ExitStatus) return 0;\n", ""),
     ("text points a row up", "kit/gles2/ofDrawing_gles2.cpp", "textPoints.push_back(row + 0.5f);",
      "textPoints.push_back(row + 1.5f);"),
@@ -247,7 +287,8 @@ FAULTS = [
      "kit.renderer->setViewport(loop.deviceWidth, loop.deviceHeight < 1 ? 1 : loop.deviceHeight);",
      "kit.renderer->setViewport(loop.width, loop.height < 1 ? 1 : loop.height);"),
     ("back from full screen at scale 1", "kit/ofFullscreen.cpp",
-     "ofDevicePixels(loop.windowedWidth, loop.displayScale)", "loop.windowedWidth"),
+     "window.reshape(ofDevicePixels(loop.windowedWidth, loop.displayScale),",
+     "window.reshape(loop.windowedWidth,"),
     ("pointer in device pixels", "kit/ofWindowEvents.cpp", "    x = ofLogicalPoint(x, kit.loop.displayScale);\n", ""),
     ("GL text blocks of one pixel", "kit/gl/ofDrawing_gl.cpp", "            if (block == 1) {", "            if (true) {"),
     ("Wayland drawn at scale 1", "kit/sdl/ofAppSdlWindow.cpp", "SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI",
@@ -305,13 +346,77 @@ FAULTS = [
 ]
 
 
+GLYPH_FILE = "kit/ofBitmapFontData.cpp"
+GLYPH_MARKS = ("// '3'", "// '8'")
+
+
+def glyph_rows(lines):
+    """The indices of the rows of glyphs 3 and 8, None for one that is not there once."""
+    rows = []
+    for mark in GLYPH_MARKS:
+        found = [i for i, line in enumerate(lines) if line.endswith(mark)]
+        rows.append(found[0] if len(found) == 1 else None)
+    return rows
+
+
 def swap_glyphs(tree):
-    path = os.path.join(tree, "kit/ofBitmapFontData.cpp")
+    path = os.path.join(tree, GLYPH_FILE)
     lines = open(path).read().split("\n")
-    three = next(i for i, l in enumerate(lines) if l.endswith("// '3'"))
-    eight = next(i for i, l in enumerate(lines) if l.endswith("// '8'"))
+    three, eight = glyph_rows(lines)
     lines[three], lines[eight] = lines[eight], lines[three]
     open(path, "w").write("\n".join(lines))
+
+
+def changes_of(fault):
+    """The (as it stands, with the fault) pairs of a fault; None for the glyph swap."""
+    _, _, before, after = fault
+    if before is None:
+        return None
+    return before if isinstance(before, list) else [(before, after)]
+
+
+def misfit(fault, tree):
+    """Why fault does not fit the code in tree, or None when it does."""
+    path = fault[1]
+    source = os.path.join(tree, path)
+    if not os.path.isfile(source):
+        return f"there is no {path}"
+    text = open(source).read()
+    changes = changes_of(fault)
+    if changes is None:
+        if path != GLYPH_FILE:
+            return f"a glyph swap is only known in {GLYPH_FILE}"
+        missing = [m for m, row in zip(GLYPH_MARKS, glyph_rows(text.split("\n"))) if row is None]
+        return f"no single line of {path} ends with {' or '.join(missing)}" if missing else None
+    changed = text
+    for old, new in changes:
+        quoted = repr(old.strip()[:60])
+        if text.count(old) != 1:
+            return f"the text to change is in {path} {text.count(old)} times, not once: {quoted}"
+        # A run replaces every occurrence, in the changed text: an earlier change of the same
+        # fault may have added one or taken it away.
+        if changed.count(old) != 1:
+            return f"the fault's earlier changes leave {changed.count(old)} of {quoted}"
+        if old == new:
+            return f"the fault changes nothing: {quoted}"
+        changed = changed.replace(old, new)
+    return None
+
+
+def misfits(faults, tree):
+    """One line for each fault that does not fit the code in tree, in the list's order."""
+    found = []
+    seen = set()
+    for fault in faults:
+        name = fault[0]
+        reasons = [] if name not in seen else ["the name is an earlier fault's too"]
+        seen.add(name)
+        why = misfit(fault, tree)
+        if why:
+            reasons.append(why)
+        if reasons:
+            found.append(f"{name}: {'; '.join(reasons)}")
+    return found
 
 
 def run(cmd, cwd, log):
@@ -324,11 +429,27 @@ def main():
         for fault in FAULTS:
             print(fault[0])
         return 0
+    if args[:1] == ["--check"]:
+        bad = misfits(FAULTS, ROOT)
+        for line in bad:
+            print(line)
+        if bad:
+            return 1
+        print(f"all {len(FAULTS)} faults fit the code, each name once")
+        return 0
     only = ""
     if args[:1] == ["--only"]:
         only = f"-R '{args[1]}'"
         args = args[2:]
     chosen = [f for f in FAULTS if not args or any(a in f[0] for a in args)]
+    # The whole list, before the copy and the builds: a fault that no longer fits is a fault of
+    # the list, whichever faults this run tries.
+    bad = misfits(FAULTS, ROOT)
+    if bad:
+        for line in bad:
+            print(line)
+        print("the list of faults no longer fits the code; tools/mutate.py --check says the same")
+        return 2
     work = tempfile.mkdtemp(prefix="fountain-mutants-")
     tree = os.path.join(work, "tree")
     shutil.copytree(ROOT, tree, ignore=shutil.ignore_patterns("build*", ".git"))
@@ -351,12 +472,9 @@ def main():
     for name, path, before, after in chosen:
         source = os.path.join(tree, path)
         original = open(source).read()
-        changes = before if isinstance(before, list) else [(before, after)]
-        if before is None:
+        changes = changes_of((name, path, before, after))
+        if changes is None:
             swap_glyphs(tree)
-        elif any(original.count(old) != 1 for old, _ in changes):
-            print(f"?? {name}: the text to change is not in {path} exactly once")
-            continue
         else:
             changed = original
             for old, new in changes:

@@ -34,14 +34,15 @@ void onDisplay() { ofInputDisplay(); }
 void onIdle() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
+    if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
     ofInputIdle(ofSystemSleeper());
 }
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
 void onKeyDown(unsigned char character, int, int) {
-    ofInputKey(ofGlutCharacterKey(character), true);
+    ofInputKeyDown(ofGlutCharacterPhysicalKey(character), ofGlutCharacterKey(character));
 }
 void onKeyUp(unsigned char character, int, int) {
-    ofInputKey(ofGlutCharacterKey(character), false);
+    ofInputKeyUp(ofGlutCharacterPhysicalKey(character), ofGlutCharacterKey(character));
 }
 void onSpecialKeyDown(int code, int, int) { ofInputKey(ofGlutSpecialKey(code), true); }
 void onSpecialKeyUp(int code, int, int) { ofInputKey(ofGlutSpecialKey(code), false); }
@@ -131,8 +132,16 @@ std::optional<ofWindowPosition> ofAppGlutWindow::windowPosition() {
 }
 
 void ofAppGlutWindow::enterFullscreen() {
+    // freeglut's own full screen without a window manager moves the window by its offset inside
+    // its parent, which on the bare root is its position, so it lands as far off the corner as
+    // it was; and its return leaves a resize behind that a quick full screen after it carries
+    // out over the full screen. The screen's size at the corner is all it is there.
+    if (ofIsFullscreenOnlyASize()) {
+        glutPositionWindow(0, 0);
+        glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+        return;
+    }
     glutFullScreen();
-    if (ofFullscreenNeedsMoveToCorner()) glutPositionWindow(0, 0);
 }
 
 void ofAppGlutWindow::reshape(int width, int height) { glutReshapeWindow(width, height); }

@@ -72,10 +72,13 @@ void ofFollowWindowScale() {
 
 bool ofIsWindowDestroyed() { return false; }
 
+// Windows' focus changes stay inside freeglut.
+bool ofTakeKeyboardLoss() { return false; }
+
 // The window library reports the drawable area's corner but moves the frame's, so a window put
 // back where it was reported would creep by its border and caption at every return from full
 // screen.
 bool ofMovesFrameCorner() { return true; }
 
 // Windows' full screen covers the monitor from its corner by itself.
-bool ofFullscreenNeedsMoveToCorner() { return false; }
+bool ofIsFullscreenOnlyASize() { return false; }

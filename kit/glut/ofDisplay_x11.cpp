@@ -1,4 +1,5 @@
 #include <GL/glx.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ofAppRunner.h"
@@ -27,6 +29,7 @@ struct DisplayWatch {
     std::string name;  // as DISPLAY gives it
     Window window = 0;
     bool isWindowDestroyed = false;
+    bool hasLostKeyboard = false;
     XErrorHandler defaultErrorHandler = nullptr;
 };
 
@@ -155,6 +158,21 @@ void describeWindow(Display* display, Window window) {
     }
 }
 
+// Whether a window manager has announced itself on the screen, as every current one does.
+bool hasWindowManager(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool isAnnounced =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &remaining, &data) == Success &&
+        type == XA_WINDOW && count == 1;
+    if (data != nullptr) XFree(data);
+    return isAnnounced;
+}
+
 bool isChildOfRoot(Display* display, Window window) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
@@ -172,6 +190,8 @@ std::string ofOpenDisplay() {
         return "no X display: DISPLAY is not set; it must name a running X server (run the "
                "program from a desktop session, or under xvfb-run)";
     }
+    DisplayWatch& state = watch();
+    if (state.display != nullptr) return {};
     Display* display = nullptr;
     const std::string xlibSays = catchingStandardError([&] { display = XOpenDisplay(name); });
     if (display == nullptr) {
@@ -179,7 +199,6 @@ std::string ofOpenDisplay() {
                "\": " + (xlibSays.empty() ? "" : xlibSays + "; ") +
                "DISPLAY must name a running X server that lets this user connect";
     }
-    DisplayWatch& state = watch();
     state.display = display;
     state.name = name;
     XSetIOErrorHandler(onConnectionLost);
@@ -202,7 +221,10 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage) {
 void ofWatchWindow() {
     DisplayWatch& state = watch();
     state.window = glXGetCurrentDrawable();
-    XSelectInput(state.display, state.window, StructureNotifyMask);
+    // A held key's auto-repeat as presses alone, which the kit takes for the key still held,
+    // instead of a release and a press each time, which are a new press.
+    XkbSetDetectableAutoRepeat(glXGetCurrentDisplay(), True, nullptr);
+    XSelectInput(state.display, state.window, StructureNotifyMask | FocusChangeMask);
     // By default a window manager takes a requested position as that of its frame's corner,
     // so a window put back where its drawable area was would move by the frame's size.
     // Static gravity says the position is the drawable area's own.
@@ -214,6 +236,9 @@ void ofWatchWindow() {
     XSetWMNormalHints(state.display, state.window, hints);
     XFree(hints);
     describeWindow(state.display, state.window);
+    // freeglut makes a window it is not told where to put at (-1, -1), for a window manager to
+    // place; with none, that leaves its top row and left column off the screen.
+    if (!hasWindowManager(state.display)) XMoveWindow(state.display, state.window, 0, 0);
     XSync(state.display, False);
 }
 
@@ -228,17 +253,22 @@ bool ofIsWindowDestroyed() {
         if (event.type == DestroyNotify && event.xdestroywindow.window == state.window) {
             state.isWindowDestroyed = true;
         }
+        // The focus moving inside the window (to a child, or a pointer-root's passing) keeps
+        // the keyboard where it was.
+        if (event.type == FocusOut && event.xfocus.detail != NotifyInferior &&
+            event.xfocus.detail != NotifyPointer) {
+            state.hasLostKeyboard = true;
+        }
     }
     return state.isWindowDestroyed;
 }
 
+bool ofTakeKeyboardLoss() { return std::exchange(watch().hasLostKeyboard, false); }
+
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
 bool ofMovesFrameCorner() { return false; }
 
-bool ofFullscreenNeedsMoveToCorner() {
-    // Without a window manager that does full screen, freeglut resizes the window itself and
-    // moves it by its offset inside its parent: right inside a frame, but on the bare root
-    // that offset is the window's position, and it lands as far off the corner as it was.
+bool ofIsFullscreenOnlyASize() {
     const DisplayWatch& state = watch();
     return !rootSupports(state.display, "_NET_WM_STATE_FULLSCREEN") &&
            isChildOfRoot(state.display, state.window);

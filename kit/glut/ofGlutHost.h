@@ -9,7 +9,7 @@
 // Opens the display for the window library and holds it for the process's life; returns why
 // no window can be opened there, in a sentence for the user, or empty when windows can be.
 // Holding it matters: a display server that sees its last client go resets, and a library
-// that connects during the reset fails.
+// that connects during the reset fails. Once open, it stays open: a second call returns empty.
 std::string ofOpenDisplay();
 
 // The display scale the desktop has set for programs (device pixels per logical pixel), 1 where
@@ -33,13 +33,17 @@ void ofFollowWindowScale();
 // manager). Cheap enough for every pass of the loop.
 bool ofIsWindowDestroyed();
 
+// Whether the watched window has lost the keyboard since the last call: keys released while
+// another window has it are never reported to this one. False where the system cannot tell.
+bool ofTakeKeyboardLoss();
+
 // Whether moving the window places the corner of its frame (border and caption) rather than
 // that of its drawable area, which is what the window library reports as its position.
 bool ofMovesFrameCorner();
 
-// Whether full screen, as the window library carries it out here, needs the window moved to
-// the screen's top-left corner afterwards.
-bool ofFullscreenNeedsMoveToCorner();
+// Whether full screen here is only the window made the screen's size at its top-left corner:
+// no window manager is there to carry out the window library's request for it.
+bool ofIsFullscreenOnlyASize();
 
 // Asks the current GL drawable for a swap interval through the system's swap-control
 // extension. Does nothing, silently, where none is offered.

@@ -5,6 +5,7 @@
 
 #include "ofAppGlutWindow.h"
 #include "ofAppSdlWindow.h"
+#include "ofGlutHost.h"
 #include "ofKitState.h"
 #include "ofPlatform.h"
 #include "ofWindowSystemChoice.h"
@@ -20,8 +21,16 @@ void ofAppLinuxWindow::setupOpenGL(int width, int height, int windowMode) {
     if (!choice.problem.empty()) ofInputWindowSystemFault(choice.problem);
 
     bool isWayland = choice.system == ofWindowSystem::wayland;
-    // A session that offers Wayland but whose compositor turns us away may still have X11.
-    if (isWayland && !choice.isForced && !ofAppSdlWindow::connect().empty()) isWayland = false;
+    // A session that offers Wayland but whose compositor turns us away may still have X11;
+    // where it has neither, the one line says what became of both.
+    if (isWayland && !choice.isForced) {
+        if (const std::string wayland = ofAppSdlWindow::connect(); !wayland.empty()) {
+            isWayland = false;
+            if (const std::string x11 = ofOpenDisplay(); !x11.empty()) {
+                ofInputWindowSystemFault(wayland + "; nor to X11: " + x11);
+            }
+        }
+    }
     if (isWayland) {
         chosen = std::make_unique<ofAppSdlWindow>();
     } else {

@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
-#include <wayland-client-core.h>
+#include <poll.h>
+#include <wayland-client.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <optional>
 
 #include "ofGraphics.h"
@@ -25,8 +27,6 @@ struct SdlState {
     bool isConnected = false;
     // The key whose character its text event brings, when one is on its way.
     std::optional<SDL_Scancode> keyAwaitingText;
-    // The code each key held down was reported with, so its release reports the same.
-    std::map<SDL_Scancode, int> heldKeys;
 };
 
 SdlState& sdl() {
@@ -37,6 +37,38 @@ SdlState& sdl() {
 std::string compositorName() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
     return name != nullptr && *name != '\0' ? name : "wayland-0";
+}
+
+// How long a compositor that accepted the connection may take to answer at the start.
+constexpr int kCompositorAnswerMillis = 5000;
+
+// Whether the compositor takes longer than kCompositorAnswerMillis to answer one round trip.
+// One that is running but does not answer (stopped, hung) accepts the connection and would then
+// hold SDL's start forever. Not reaching it at all is SDL's to say, in its own words.
+bool isCompositorSilent() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) return false;
+    bool isAnswered = false;
+    wl_callback* callback = wl_display_sync(display);
+    static const wl_callback_listener onAnswer = {
+        [](void* answered, wl_callback*, uint32_t) { *static_cast<bool*>(answered) = true; }};
+    wl_callback_add_listener(callback, &onAnswer, &isAnswered);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kCompositorAnswerMillis);
+    bool isSilent = false;
+    while (!isAnswered) {
+        if (wl_display_flush(display) < 0 && errno != EAGAIN) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd reply{wl_display_get_fd(display), POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&reply, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) isSilent = true;
+        if (ready <= 0 || wl_display_dispatch(display) < 0) break;
+    }
+    wl_callback_destroy(callback);
+    wl_display_disconnect(display);
+    return isSilent;
 }
 
 [[noreturn]] void lostCompositor() {
@@ -78,15 +110,9 @@ int devicePoint(int logical) { return static_cast<int>(logical * windowScale());
 void reportKeyDown(const SDL_KeyboardEvent& key) {
     SdlState& state = sdl();
     state.keyAwaitingText.reset();
-    if (key.repeat != 0 && state.heldKeys.count(key.keysym.scancode) != 0) {
-        // A held key repeats as the same code, as X11's auto-repeat does.
-        ofInputKey(state.heldKeys[key.keysym.scancode], true);
-        return;
-    }
     const bool isControlDown = (key.keysym.mod & KMOD_CTRL) != 0;
     if (const auto code = ofSdlKeyCode(key.keysym.sym, isControlDown)) {
-        state.heldKeys[key.keysym.scancode] = *code;
-        ofInputKey(*code, true);
+        ofInputKeyDown(key.keysym.scancode, *code);
     } else {
         state.keyAwaitingText = key.keysym.scancode;
     }
@@ -97,20 +123,10 @@ void reportText(const char* text) {
     if (!state.keyAwaitingText) return;
     const SDL_Scancode scancode = *state.keyAwaitingText;
     state.keyAwaitingText.reset();
-    if (const auto code = ofSdlTextKey(text)) {
-        state.heldKeys[scancode] = *code;
-        ofInputKey(*code, true);
-    }
+    if (const auto code = ofSdlTextKey(text)) ofInputKeyDown(scancode, *code);
 }
 
-void reportKeyUp(const SDL_KeyboardEvent& key) {
-    SdlState& state = sdl();
-    const auto held = state.heldKeys.find(key.keysym.scancode);
-    if (held == state.heldKeys.end()) return;
-    const int code = held->second;
-    state.heldKeys.erase(held);
-    ofInputKey(code, false);
-}
+void reportKeyUp(const SDL_KeyboardEvent& key) { ofInputKeyUp(key.keysym.scancode); }
 
 // SDL numbers the pointer's buttons from 1.
 int kitButton(Uint8 sdlButton) { return sdlButton - SDL_BUTTON_LEFT + OF_MOUSE_BUTTON_LEFT; }
@@ -132,6 +148,12 @@ std::string ofAppSdlWindow::connect() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const std::string& applicationId = ofKit().applicationId;
     if (!applicationId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 1);
+    if (isCompositorSilent()) {
+        return "cannot connect to the Wayland compositor \"" + compositorName() +
+               "\": it did not answer within " + std::to_string(kCompositorAnswerMillis / 1000) +
+               " seconds; WAYLAND_DISPLAY must name a running compositor that lets this user "
+               "connect";
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return "cannot connect to the Wayland compositor \"" + compositorName() +
                "\": " + SDL_GetError() +

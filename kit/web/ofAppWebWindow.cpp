@@ -6,6 +6,8 @@
 #include <emscripten/html5_webgl.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "ofClock_web.h"
 #include "ofDisplayScale.h"
@@ -105,12 +107,20 @@ EMSCRIPTEN_KEEPALIVE int ofWebOnAnimationFrame(double timeMillis) {
     return pageWindow().onAnimationFrame(timeMillis) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void ofWebOnKey(const char* key, int location, int isControlDown, int isDown) {
-    if (const auto translated = ofTranslateWebKey(key, location, isControlDown != 0)) {
-        ofInputKey(*translated, isDown != 0);
+// `code` names the key itself (KeyboardEvent.code), the same for its press, repeats and release.
+EMSCRIPTEN_KEEPALIVE void ofWebOnKey(const char* key, const char* code, int location,
+                                     int isControlDown, int isDown) {
+    const int physicalKey = static_cast<int>(std::hash<std::string>{}(code));
+    const auto translated = ofTranslateWebKey(key, location, isControlDown != 0);
+    if (isDown == 0) {
+        ofInputKeyUp(physicalKey, translated);
+    } else if (translated) {
+        ofInputKeyDown(physicalKey, *translated);
     }
     ofInputModeChangeAllowed();
 }
+
+EMSCRIPTEN_KEEPALIVE void ofWebOnKeyboardLost() { ofInputKeyboardLost(); }
 
 // The page numbers buttons from 0 (left, middle, right, back, forward), as the kit does; it
 // gives points in CSS pixels, which the kit takes as the device pixels they cover.

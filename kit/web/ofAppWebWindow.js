@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $ofWebPage: {
     keyText: 0,
+    keyCodeText: 0,
     keyTextSize: 64,
     // Two taps at most this far apart in time (ms) and place (CSS pixels) make a double tap.
     doubleTapMillis: 400,
@@ -20,6 +21,14 @@ mergeInto(LibraryManager.library, {
       }
     },
     isFullscreen: function() { return document.fullscreenElement === Module['canvas']; },
+    // Writes `text` into the program's memory at `pointer` as UTF-8, ended by a zero, in at most
+    // keyTextSize bytes (a key's name is far shorter). The page's own encoder: Emscripten's
+    // helper for it is not in every version's runtime.
+    writeKeyText: function(text, pointer) {
+      var bytes = new TextEncoder().encode(text).subarray(0, ofWebPage.keyTextSize - 1);
+      HEAPU8.set(bytes, pointer);
+      HEAPU8[pointer + bytes.length] = 0;
+    },
   },
 
   // Waits for the page's first animation frame, starts the program on it, and from then on
@@ -29,11 +38,15 @@ mergeInto(LibraryManager.library, {
   ofWebListen: function() {
     var canvas = Module['canvas'];
     ofWebPage.keyText = _malloc(ofWebPage.keyTextSize);
+    ofWebPage.keyCodeText = _malloc(ofWebPage.keyTextSize);
     function onKey(isDown) {
       return function(event) {
-        stringToUTF8(event.key || '', ofWebPage.keyText, ofWebPage.keyTextSize);
+        ofWebPage.writeKeyText(event.key || '', ofWebPage.keyText);
+        // The key itself; a key with no name of its own (a phone's on-screen keyboard) goes by
+        // what it types.
+        ofWebPage.writeKeyText(event.code || event.key || '', ofWebPage.keyCodeText);
         ofWebPage.call(function() {
-          _ofWebOnKey(ofWebPage.keyText, event.location, event.ctrlKey, isDown);
+          _ofWebOnKey(ofWebPage.keyText, ofWebPage.keyCodeText, event.location, event.ctrlKey, isDown);
         });
       };
     }
@@ -100,6 +113,10 @@ mergeInto(LibraryManager.library, {
       if (ABORT) return;
       window.addEventListener('keydown', onKey(1));
       window.addEventListener('keyup', onKey(0));
+      // Keys released while the page had no keyboard never come up here.
+      window.addEventListener('blur', function() {
+        ofWebPage.call(function() { _ofWebOnKeyboardLost(); });
+      });
       canvas.addEventListener('mousedown', onButton(1));
       canvas.addEventListener('mouseup', onButton(0));
       canvas.addEventListener('mousemove', function(event) {

@@ -33,11 +33,18 @@ FountainProcess::Options on(const std::string& display,
 
 // Whether the program has loaded Mesa's driver, which it does once its window library is
 // connected and makes the GL context: seen from outside without connecting to the server.
+// Mesa up to 24.1 (Debian 12) loads it as dri/<name>_dri.so; from 24.2 on (Debian 13) its GLX
+// library brings in the drivers' one shared library, libgallium-<version>.so.
 bool hasLoadedItsGLDriver(pid_t pid) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::string line;
     while (std::getline(maps, line)) {
-        if (line.find("_dri.so") != std::string::npos) return true;
+        const size_t name = line.rfind('/');
+        if (name == std::string::npos) continue;
+        const std::string file = line.substr(name + 1);
+        if (file.find("_dri.so") != std::string::npos || file.rfind("libgallium-", 0) == 0) {
+            return true;
+        }
     }
     return false;
 }

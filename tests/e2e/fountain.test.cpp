@@ -111,6 +111,78 @@ TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
     EXPECT_TRUE(fountain->isRunning());
 }
 
+TEST_F(DesktopTest, FPressedQuicklyEndsFullScreenOrWhereTheUserLeftIt) {
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
+    const XSession::Geometry placed = x.geometry(window);
+    x.moveTo(window, 200, 150);
+    ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
+    const XSession::Geometry windowed = x.geometry(window);
+    const XSession::Geometry fullScreen{0, 0, x.screenWidth(), x.screenHeight()};
+
+    // Presses faster than a window manager carries out a switch: one that lands mid-switch
+    // must not take the place the window passes through for the user's.
+    for (int apartMillis : {20, 50, 100, 200}) {
+        SCOPED_TRACE(testing::Message() << "presses " << apartMillis << " ms apart");
+        for (int press = 0; press < 3; ++press) {
+            if (press > 0) usleep(apartMillis * 1000);
+            x.tapKey(window, XK_f);
+        }
+        ASSERT_TRUE(waitForFrames());
+        XSession::Geometry now;
+        ASSERT_TRUE(waitWhileDrawing([&] {
+            now = x.geometry(window);
+            return now == windowed || now == fullScreen;
+        })) << x.geometry(window)
+            << ": neither full screen nor " << windowed;
+        if (now == fullScreen) x.tapKey(window, XK_f);
+        EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window) << ", was " << windowed;
+    }
+}
+
+TEST_F(DesktopTest, HoldingFDownSwitchesOnce) {
+    ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
+    const XSession::Geometry windowed = x.geometry(window);
+    const XSession::Geometry fullScreen{0, 0, x.screenWidth(), x.screenHeight()};
+    // Repeats a few frames after the press, and many while it is held.
+    const XSession::KeyRepeat serversOwn = x.keyRepeat();
+    x.setKeyRepeat({150, 20});
+    bool wentFullScreen = false, cameBack = false;
+    const auto watch = [&] {
+        const XSession::Geometry now = x.geometry(window);
+        wentFullScreen = wentFullScreen || now == fullScreen;
+        cameBack = cameBack || (wentFullScreen && now == windowed);
+    };
+    x.pressKey(window, XK_f);
+    // Held for 45 of the program's frames, a second and a half at its pace.
+    const int until = frames->frames() + 45;
+    const bool held = waitWhileDrawing([&] {
+        watch();
+        return frames->frames() >= until;
+    });
+    x.releaseKey(XK_f);
+    x.setKeyRepeat(serversOwn);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(waitWhileDrawing([&] {
+        watch();
+        return frames->frames() >= until + kFramesToSettle;
+    }));
+    EXPECT_TRUE(wentFullScreen);
+    EXPECT_FALSE(cameBack) << "the held key's repeats switched it back";
+    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window) << ", was " << windowed;
+}
+
+TEST_F(X11FountainTest, AWindowNoManagerPlacesIsWhollyOnTheScreen) {
+    // freeglut would leave it at (-1, -1), its top row and left column off the screen.
+    const XSession::Geometry corner{0, 0, 1280, 720};
+    EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
+}
+
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     const XSession::Geometry before = x.geometry(window);

@@ -193,6 +193,30 @@ void XSession::tapKey(XWindow window, unsigned long keysym) {
     sync();
 }
 
+void XSession::pressKey(XWindow window, unsigned long keysym) {
+    const Geometry where = geometry(window);
+    movePointer(where.x + where.width / 2, where.y + where.height / 2);
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, 0);
+    sync();
+}
+
+void XSession::releaseKey(unsigned long keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, 0);
+    sync();
+}
+
+XSession::KeyRepeat XSession::keyRepeat() {
+    KeyRepeat repeat;
+    XkbGetAutoRepeatRate(display_, XkbUseCoreKbd, &repeat.delayMillis, &repeat.intervalMillis);
+    return repeat;
+}
+
+void XSession::setKeyRepeat(const KeyRepeat& repeat) {
+    XAutoRepeatOn(display_);
+    XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, repeat.delayMillis, repeat.intervalMillis);
+    sync();
+}
+
 void XSession::movePointer(int x, int y) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, 0);
     sync();

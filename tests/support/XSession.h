@@ -72,6 +72,15 @@ public:
     // Key down and up for a keysym, sent as hardware events (XTest) with the pointer over
     // `window` so it has the keyboard.
     void tapKey(XWindow window, unsigned long keysym);
+    // The same key's down and up apart, for a key held down (an unshifted keysym).
+    void pressKey(XWindow window, unsigned long keysym);
+    void releaseKey(unsigned long keysym);
+    // The server's auto-repeat: a held key repeats after a delay, every interval (milliseconds).
+    struct KeyRepeat {
+        unsigned delayMillis = 0, intervalMillis = 0;
+    };
+    KeyRepeat keyRepeat();
+    void setKeyRepeat(const KeyRepeat& repeat);
     void movePointer(int x, int y);
     void pressButton(unsigned button);
     void releaseButton(unsigned button);

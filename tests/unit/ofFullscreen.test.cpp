@@ -59,6 +59,46 @@ TEST_F(ofFullscreenTest, AWindowWithNoKnownPlaceComesBackWithoutAMove) {
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720"}));
 }
 
+TEST_F(ofFullscreenTest, ComesBackWhereTheUserLeftItHoweverQuicklyFIsPressed) {
+    // What the window system reports between the display steps: its size, and where it has
+    // the window at that moment.
+    const auto report = [&](int width, int height, int x, int y) {
+        loop.deviceWidth = width;
+        loop.deviceHeight = height;
+        window.x = x;
+        window.y = y;
+        ofNoteDrawableSize(loop);
+    };
+    displayStep();
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    report(2560, 1600, 0, 0);
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
+
+    // Pressed again before the window is back: it still reads full screen at the corner.
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
+    // A late report of the full-screen size is not the window settling.
+    report(2560, 1600, 0, 0);
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
+
+    // Back at its windowed size, then moved by the user: that is the place from now on.
+    report(1280, 720, 100, 50);
+    window.x = 300;
+    window.y = 200;
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    report(2560, 1600, 0, 0);
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 300,200"}));
+}
+
 TEST_F(ofFullscreenTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
     displayStep();
     ofRequestFullscreen(loop, false);
@@ -70,12 +110,14 @@ TEST_F(ofFullscreenTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
     EXPECT_EQ(loop.windowMode, OF_FULLSCREEN);
 }
 
-TEST_F(ofFullscreenTest, TogglingTwiceBeforeAFrameStillAppliesTheLastRequest) {
+TEST_F(ofFullscreenTest, TogglingTwiceBeforeAFrameLeavesTheWindowWhereItIs) {
+    // The window never left: sending it to the place remembered before would move it from
+    // where the user has it since (to (-1, -1) before any full screen).
     displayStep();
     ofRequestFullscreen(loop, true);
     ofRequestFullscreen(loop, false);
     EXPECT_EQ(loop.windowMode, OF_WINDOW);
-    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move -1,-1"}));
+    EXPECT_EQ(displayStep(), Calls());
 }
 
 TEST_F(ofFullscreenTest, GameModeIgnoresEverything) {

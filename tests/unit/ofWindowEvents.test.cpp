@@ -199,6 +199,31 @@ TEST_F(ofWindowEventsTest, KeysReachTheHooksAsTheyCame) {
     EXPECT_EQ(takeCalls(), Calls({"released 27"})) << "only Escape going down quits";
 }
 
+TEST_F(ofWindowEventsTest, AHeldKeyIsOnePressAndComesUpWithItsPresssCode) {
+    ofStartApp(&app);
+    takeCalls();
+    constexpr int kKeyF = 41, kKeyA = 38, kNeverPressed = 99;  // the window system's numbers
+    // The auto-repeat, the last after Shift went down, then the release with Shift still down.
+    ofInputKeyDown(kKeyF, 'f');
+    ofInputKeyDown(kKeyF, 'f');
+    ofInputKeyDown(kKeyF, 'F');
+    ofInputKeyUp(kKeyF, 'F');
+    EXPECT_EQ(takeCalls(), Calls({"pressed 102", "released 102"}));
+    // Released with no press seen: as it types now, or nothing where it types nothing.
+    ofInputKeyUp(kNeverPressed, 'g');
+    ofInputKeyUp(kNeverPressed);
+    EXPECT_EQ(takeCalls(), Calls({"released 103"}));
+
+    // Keys held when the window loses the keyboard come up then; pressed again, they are new.
+    ofInputKeyDown(kKeyF, 'f');
+    ofInputKeyDown(kKeyA, 'a');
+    ofInputKeyboardLost();
+    ofInputKeyDown(kKeyF, 'f');
+    ofInputKeyUp(kKeyA);
+    EXPECT_EQ(takeCalls(),
+              Calls({"pressed 102", "pressed 97", "released 97", "released 102", "pressed 102"}));
+}
+
 TEST_F(ofWindowEventsTest, PointerEventsReachTheHooksWithTheHeldButton) {
     ofStartApp(&app);
     takeCalls();

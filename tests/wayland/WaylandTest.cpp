@@ -1,7 +1,11 @@
 #include "WaylandTest.h"
 
+#include <X11/Xlib.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "DisplayScale.h"
 
@@ -39,7 +43,7 @@ std::string readState(const std::string& file) {
 }  // namespace
 
 void WaylandTest::findCompositor() {
-    runtime = stateFolder() + "/runtime";
+    runtime = readState("runtime-dir");
     socket = readState("wayland-display");
     ASSERT_FALSE(socket.empty()) << "the compositor's fixture recorded no socket";
     // The compositor listens before its output is on the X server.
@@ -60,15 +64,65 @@ void WaylandTest::SetUp() {
 }
 
 void WaylandTest::TearDown() {
+    if (output == 0) {
+        fountain.reset();
+        frames.reset();
+        return;
+    }
+    // Watched from before the program goes: the compositor takes a window down in a repaint.
+    if (!frames) frames.emplace(x.displayName(), output);
     fountain.reset();
-    frames.reset();
-    if (output == 0) return;
     // The compositor takes the window down when the client has gone, and the X server a
     // window of a process that has gone: wait for both, so the next case finds the output as
-    // it was and alone.
-    waitUntil([&] {
-        return !content().has_value() && x.topLevelWindows() == std::vector<XWindow>{output};
-    });
+    // it was and alone. A compositor that still shows the window once it has stopped
+    // repainting its output, or has repainted it as often as a change may take, keeps it.
+    const int firstRepaint = frames->frames();
+    int lastRepaint = firstRepaint;
+    auto lastRepaintAt = std::chrono::steady_clock::now();
+    std::string gaveUpBecause = "the hang guard passed";
+    const auto hasGivenUp = [&] {
+        const int repaint = frames->frames();
+        const auto now = std::chrono::steady_clock::now();
+        if (repaint != lastRepaint) lastRepaintAt = now;
+        lastRepaint = repaint;
+        std::ostringstream why;
+        if (repaint - firstRepaint >= kFramesForAChange) {
+            why << "the compositor repainted its output " << repaint - firstRepaint << " times";
+        } else if (now - lastRepaintAt >= kStall) {
+            why << "the compositor repainted nothing for " << kStall.count() << " s";
+        }
+        if (why.str().empty()) return false;
+        gaveUpBecause = why.str();
+        return true;
+    };
+    std::optional<Content> shown;
+    std::vector<XWindow> windows;
+    const bool isAlone = waitUntil(
+        [&] {
+            shown = content();
+            windows = x.topLevelWindows();
+            return !shown && windows == std::vector<XWindow>{output};
+        },
+        hasGivenUp);
+    frames.reset();
+    if (isAlone) return;
+
+    std::ostringstream left;
+    if (shown) left << "; the program's drawable area still shows at " << shown->where;
+    if (std::find(windows.begin(), windows.end(), output) == windows.end()) {
+        left << "; the compositor's output is gone";
+    }
+    for (XWindow window : windows) {
+        if (window == output) continue;
+        left << "; another window, 0x" << std::hex << window << std::dec << " at "
+             << x.geometry(window) << ", whose X client is now killed";
+        // The X server takes down a client's windows with it, as it does when the process ends.
+        XKillClient(x.display(), window);
+    }
+    x.sync();
+    ADD_FAILURE() << "with the program killed, waited for the compositor to take its window down "
+                     "and for the compositor's output to be the X server's one window, until "
+                  << gaveUpBecause << left.str();
 }
 
 FountainProcess::Options WaylandTest::options(const std::string& socketName) {
@@ -114,8 +168,7 @@ std::optional<WaylandTest::Content> WaylandTest::content(std::optional<XWindow> 
 
 testing::AssertionResult WaylandTest::waitForContent(
     const std::function<bool(const Content&)>& condition, Content* seen) {
-    DrawingProgress progress(*frames, *fountain, kFramesForAChange, std::chrono::seconds(20),
-                             false);
+    DrawingProgress progress(*frames, *fountain, kFramesForAChange, kStall, false);
     std::optional<Content> last;
     const bool met = waitUntil(
         [&] {
@@ -133,7 +186,7 @@ testing::AssertionResult WaylandTest::waitForContent(
 }
 
 std::optional<int> WaylandTest::waitForExit() {
-    DrawingProgress progress(*frames, *fountain, kFramesToQuit, std::chrono::seconds(20), false);
+    DrawingProgress progress(*frames, *fountain, kFramesToQuit, kStall, false);
     const std::optional<int> status =
         fountain->waitForExit([&] { return progress.hasGivenUp(); }, std::nullopt);
     if (!status) ADD_FAILURE() << "it lives on: " << progress.reason() << whatItSaid();

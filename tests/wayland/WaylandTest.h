@@ -6,6 +6,7 @@
 // to the client it has focused, and read back from it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,15 @@ protected:
     // As long as the desktop cases wait, in the program's frames (FountainTest.h).
     static constexpr int kFramesForAChange = 300;
     static constexpr int kFramesToQuit = 150;
+    // How long a wait goes without a repaint of the output before it takes whoever should
+    // repaint it, the program or the compositor, for stopped.
+    static constexpr std::chrono::seconds kStall{20};
 
     // Starts the program on the compositor and waits for its overlay.
     void SetUp() override;
+    // Ends the program and waits for the output to be as it was before the case, alone on the X
+    // server; fails the case when the compositor keeps the window, and kills the X clients of
+    // any other window left, so that the next case can still run.
     void TearDown() override;
     // Finds the fixture's compositor: its socket, and its output on the X server.
     void findCompositor();

@@ -3,6 +3,8 @@
 #include <X11/keysym.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +155,60 @@ TEST_F(WaylandStartTest, ASessionWhoseCompositorIsNotThereFallsBackToX11) {
         [&] { return !fountain->isRunning(); }))
         << "no X window of its own" << whatItSaid();
     fountain.reset();
+}
+
+TEST_F(WaylandStartTest, ASessionWithNeitherItsCompositorNorXEndsItWithOneLineNamingBoth) {
+    fountain.emplace(with("wayland-nowhere", {"-u", "DISPLAY"}));
+    const std::optional<int> status = fountain->waitForExit();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 1);
+    const std::string errors = fountain->errors();
+    EXPECT_EQ(
+        errors.rfind("fountain: cannot connect to the Wayland compositor \"wayland-nowhere\": ", 0),
+        0u)
+        << errors;
+    EXPECT_THAT(errors, testing::HasSubstr("; nor to X11: no X display: DISPLAY is not set"));
+    EXPECT_TRUE(isOneLine(errors)) << errors;
+}
+
+TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
+    // A socket that takes connections and never answers, as a stopped compositor's does.
+    const std::string silent = "wayland-silent";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = runtime + "/" + silent;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    unlink(path.c_str());
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listening, 8), 0);
+
+    fountain.emplace(with(silent, {"FOUNTAIN_WINDOW_SYSTEM=wayland"}));
+    const std::optional<int> status = fountain->waitForExit();
+    ASSERT_TRUE(status) << "still waiting for the compositor";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(fountain->errors(),
+              "fountain: cannot connect to the Wayland compositor \"" + silent +
+                  "\": it did not answer within 5 seconds; WAYLAND_DISPLAY must name a running "
+                  "compositor that lets this user connect\n");
+
+    // Where the session has an X display too, the program opens its window there.
+    fountain.emplace(with(silent, {}));
+    const unsigned long pid = static_cast<unsigned long>(fountain->pid());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (XWindow window : x.topLevelWindows()) {
+                if (window != output && x.cardinal(window, "_NET_WM_PID") == pid) return true;
+            }
+            return false;
+        },
+        [&] { return !fountain->isRunning(); }))
+        << "no X window of its own" << whatItSaid();
+    fountain.reset();
+    close(listening);
+    unlink(path.c_str());
 }
 
 TEST_F(WaylandStartTest, AWindowSystemSettingThatNamesNeitherEndsItWithOneLine) {

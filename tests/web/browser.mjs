@@ -231,6 +231,17 @@ export class Page {
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
   }
 
+  // A key held down long enough for the system to repeat it `repeats` times, then released.
+  async hold(key, repeats, { code = key, text = key.length === 1 ? key : '', keyCode = 0 } = {}) {
+    const common = { key, code, windowsVirtualKeyCode: keyCode };
+    const down = { type: text ? 'keyDown' : 'rawKeyDown', text, ...common };
+    await this.send('Input.dispatchKeyEvent', down);
+    for (let i = 0; i < repeats; ++i) {
+      await this.send('Input.dispatchKeyEvent', { ...down, autoRepeat: true });
+    }
+    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+  }
+
   // The page's area width × height CSS pixels, at `scale` device pixels per CSS pixel; `phone`
   // makes it a phone's, with a touch screen and no mouse (set before the page opens, for the
   // page to see it from the start).

@@ -255,6 +255,17 @@ export class FirefoxPage {
     await this.browser.send('WebDriver:ReleaseActions');
   }
 
+  // A key held down long enough for the system to repeat it `repeats` times, then released: a
+  // key that goes down again while down is a repeat.
+  async hold(key, repeats) {
+    const value = kKeys[key] ?? key;
+    const downs = Array.from({ length: repeats + 1 }, () => ({ type: 'keyDown', value }));
+    await this.browser.send('WebDriver:PerformActions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [...downs, { type: 'keyUp', value }] }],
+    });
+    await this.browser.send('WebDriver:ReleaseActions');
+  }
+
   // The page's area width × height CSS pixels: Firefox's window resized, for every tab in it.
   async resize(width, height) {
     await this.browser.resizePageArea(width, height);

@@ -615,6 +615,23 @@ describe('the fountain page', () => {
     assert.deepEqual(await size(), [true, ...screen]);
   });
 
+  test('a held F switches once: its repeats are nothing new', async (t) => {
+    const page = await openFountain(t);
+    const screen = await page.evaluate('[screen.width, screen.height]');
+    await page.evaluate(`(() => {
+      window.repeats = 0;
+      window.addEventListener('keydown', (event) => { if (event.repeat) ++window.repeats; });
+    })()`);
+    await page.hold('f', 12, { code: 'KeyF', keyCode: 70 });
+    assert.equal(await page.evaluate('window.repeats'), 12, 'the browser delivered the repeats');
+    await waitForFrameCondition(page,
+      `canvas.width === ${screen[0]} && canvas.height === ${screen[1]}`, kFramesForASwitch);
+    // Long enough for any switch back a repeat set off to have been carried out.
+    await waitForFrames(page, (await framesDrawn(page)) + kFramesForASwitch);
+    assert.deepEqual(await canvasState(page), [true, ...screen]);
+    assert.deepEqual(await page.evaluate('fountainProbe.fullscreenRequests'), ['keydown']);
+  });
+
   test('while full screen, the canvas follows its window when the window manager resizes it', { skip: !isFirefox && 'Firefox on a display of the tests\' own' }, async (t) => {
     // The screen's monitor becomes its left half, and the manager fits the full-screen window
     // to it after the switch is long over: no fullscreenchange, only the window's resize.
