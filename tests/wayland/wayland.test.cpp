@@ -79,6 +79,32 @@ TEST_F(WaylandTest, FTogglesFullScreenAndBackThreeTimes) {
     }
 }
 
+TEST_F(WaylandTest, HoldingFDownSwitchesOnce) {
+    // A Wayland client repeats a held key itself, at the rate the compositor's keyboard names.
+    ASSERT_TRUE(waitForContent(sized(1280, 720)));
+    const XSession::Geometry whole = x.geometry(output);
+    const XSession::Geometry fullScreen{0, 0, whole.width, whole.height};
+    bool wentFullScreen = false, cameBack = false;
+    const auto watchUntil = [&](int repaints) {
+        return [&, repaints](const Content& seen) {
+            wentFullScreen = wentFullScreen || seen.where == fullScreen;
+            cameBack = cameBack || (wentFullScreen && sized(1280, 720)(seen));
+            return frames->frames() >= repaints;
+        };
+    };
+    x.pressKey(output, XK_f);
+    // Held for 45 of the compositor's repaints, a second and a half at the program's pace: well
+    // past the repeat delay of either compositor.
+    const bool held = waitForContent(watchUntil(frames->frames() + 45));
+    x.releaseKey(XK_f);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(waitForContent(watchUntil(frames->frames() + 30)));
+    EXPECT_TRUE(wentFullScreen);
+    EXPECT_FALSE(cameBack) << "the held key's repeats switched it back";
+    x.tapKey(output, XK_F);
+    EXPECT_TRUE(waitForContent(sized(1280, 720)));
+}
+
 TEST_F(WaylandTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
     ASSERT_TRUE(waitForContent(sized(1280, 720)));
     x.tapKey(output, XK_Escape);
