@@ -45,17 +45,10 @@ void ofLayOutBitmapString(const std::string& text, float x, float y, int width, 
 
 std::vector<unsigned char> ofBlockGlyphRows(const ofBitmapGlyph& glyph, int block) {
     std::vector<unsigned char> rows(static_cast<size_t>(OF_BITMAP_GLYPH_HEIGHT) * block * block);
-    for (int k = 0; k < OF_BITMAP_GLYPH_HEIGHT; ++k) {
-        for (int bit = 0; bit < 8; ++bit) {
-            if (!((glyph.rows[k] >> (7 - bit)) & 1)) continue;
-            for (int dy = 0; dy < block; ++dy) {
-                unsigned char* row = &rows[static_cast<size_t>(k * block + dy) * block];
-                for (int dx = 0; dx < block; ++dx) {
-                    const int column = bit * block + dx;
-                    row[column / 8] |= static_cast<unsigned char>(0x80 >> (column % 8));
-                }
-            }
-        }
-    }
+    // The glyph inked at the corner of a bitmap of its own, `block` bytes a row.
+    ofForEachInkedPixel({&glyph, 0, 0, block}, [&](int column, int row) {
+        rows[static_cast<size_t>(row) * block + column / 8] |=
+            static_cast<unsigned char>(0x80 >> (column % 8));
+    });
     return rows;
 }

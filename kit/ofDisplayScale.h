@@ -10,6 +10,11 @@
 // The dots per inch of a display at scale 1, which X11's Xft.dpi and Windows' DPI count from.
 constexpr float ofUnscaledDotsPerInch = 96;
 
+// The scale of a display the system describes by its dots per inch.
+constexpr float ofScaleFromDotsPerInch(float dotsPerInch) {
+    return dotsPerInch / ofUnscaledDotsPerInch;
+}
+
 // The text's block size: each pixel of a glyph becomes n × n device pixels, n the largest whole
 // number not above the scale and at least 1, so the text is the font's own pixels, enlarged
 // exactly, never smoothed.
@@ -30,6 +35,10 @@ inline int ofLogicalPixels(int devicePixels, float scale) {
 inline int ofDevicePixels(int logicalPixels, float scale) {
     return static_cast<int>(std::lround(logicalPixels * scale));
 }
+
+// A point a window system reports in its logical pixels (SDL's points, a page's CSS pixels), in
+// its device pixels: the device pixel it lies in.
+inline int ofDevicePoint(double logical, float scale) { return static_cast<int>(logical * scale); }
 
 // A point the window system reports in device pixels, in logical ones: the logical pixel it lies
 // in.

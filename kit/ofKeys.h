@@ -6,11 +6,19 @@
 // never meet and no special key is ever taken for Escape. Each window layer turns its
 // platform's keys into these; a key with no code here (Meta, a character beyond Latin-1) is
 // not reported.
+#include <string_view>
+
+constexpr int OF_KEY_BACKSPACE = 8;
+constexpr int OF_KEY_TAB = 9;
+constexpr int OF_KEY_RETURN = 13;
 constexpr int OF_KEY_ESC = 27;
+constexpr int OF_KEY_DEL = 127;
 constexpr int OF_KEY_SPECIAL = 256;
+constexpr int OF_KEY_LAST_CHARACTER = 0xFF;  // Latin-1's last
 
 constexpr int OF_KEY_F1 = OF_KEY_SPECIAL + 1;  // F2 to F12 follow: OF_KEY_F1 + 1 to + 11
 constexpr int OF_KEY_F12 = OF_KEY_SPECIAL + 12;
+constexpr int OF_FUNCTION_KEYS = OF_KEY_F12 - OF_KEY_F1 + 1;
 constexpr int OF_KEY_LEFT = OF_KEY_SPECIAL + 100;
 constexpr int OF_KEY_UP = OF_KEY_SPECIAL + 101;
 constexpr int OF_KEY_RIGHT = OF_KEY_SPECIAL + 102;
@@ -46,6 +54,27 @@ constexpr int ofControlCharacter(int character) {
     if (character == '8') return 0x7F;
     if (character == '/') return '_' & 0x1F;
     return character;
+}
+
+// The one code point `text` holds in UTF-8, or -1 when it holds none or more than one (a key's
+// name, such as "Enter"). A layer that gets a key as the text it types reports it as its
+// character when that is at most OF_KEY_LAST_CHARACTER, and not at all otherwise.
+constexpr int ofSingleCodePoint(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto isFollowing = [&](size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (text.size() == 1 && byte(0) < 0x80) return byte(0);
+    if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0 && isFollowing(1)) {
+        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    }
+    if (text.size() == 3 && (byte(0) & 0xF0) == 0xE0 && isFollowing(1) && isFollowing(2)) {
+        return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    }
+    if (text.size() == 4 && (byte(0) & 0xF8) == 0xF0 && isFollowing(1) && isFollowing(2) &&
+        isFollowing(3)) {
+        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
+               (byte(3) & 0x3F);
+    }
+    return -1;
 }
 
 // The pointer's buttons, numbered from 0; buttons past the third (a wheel's steps, side

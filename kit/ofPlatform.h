@@ -50,7 +50,7 @@ public:
 ofLoopSleeper& ofSystemSleeper();
 
 // Runs the leak check, when the build has one (ofLeakCheck_asan.cpp), while the GL driver is
-// still loaded. A window layer calls it from its exit handler.
+// still loaded. The kit's exit handler calls it (ofWatchProcessExit).
 void ofCheckLeaksBeforeExit();
 
 // The drawing calls of a display step around the app's draw (ofGLRenderer.cpp, over the
@@ -94,6 +94,10 @@ void ofInputIdle(ofLoopSleeper& sleeper);
 // The idle step of a loop that paces its passes itself and must never block: stamps the time,
 // calls update and asks for a redisplay.
 void ofInputPacedIdle();
+
+// One pass of a loop the layer runs itself: the idle step, then the display step. A layer that
+// reports passes has nothing to do when asked for a redisplay: every pass draws.
+void ofInputPass(ofLoopSleeper& sleeper);
 
 // The display step: carries out a pending mode change, sets the viewport, clears, sets up
 // pixel coordinates, calls draw, swaps, then counts the frame and updates the frame-rate figure.
@@ -150,6 +154,10 @@ void ofInputFullscreenLeft();
 // changes nothing.
 void ofInputClose();
 
-// The process has begun to exit. The window layer calls it from an exit handler that runs
-// before its library's own clean-up.
+// The process has begun to exit.
 void ofInputProcessExiting();
+
+// Registers the kit's exit handler, which reports ofInputProcessExiting and runs the leak check.
+// A window layer calls it right after its library registers its own clean-up: exit handlers run
+// in reverse order, so the kit's runs first, while the window and the GL driver are still there.
+void ofWatchProcessExit();

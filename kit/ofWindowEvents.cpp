@@ -109,6 +109,11 @@ void ofInputIdle(ofLoopSleeper& sleeper) {
 
 void ofInputPacedIdle() { runIdlePass(runningKit()); }
 
+void ofInputPass(ofLoopSleeper& sleeper) {
+    ofInputIdle(sleeper);
+    ofInputDisplay();
+}
+
 void ofInputDisplay() {
     ofKitState& kit = runningKit();
     ofLoopValues& loop = kit.loop;
@@ -217,3 +222,10 @@ void ofInputClose() {
 }
 
 void ofInputProcessExiting() { ofKit().isProcessExiting = true; }
+
+void ofWatchProcessExit() {
+    std::atexit([] {
+        ofInputProcessExiting();
+        ofCheckLeaksBeforeExit();
+    });
+}

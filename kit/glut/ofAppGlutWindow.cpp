@@ -53,12 +53,6 @@ void onMouseDrag(int x, int y) { ofInputPointerDragged(x, y); }
 void onMouseMove(int x, int y) { ofInputPointerMoved(x, y); }
 // freeglut reports both a close from outside and its own destruction of the window at exit.
 void onClose() { ofInputClose(); }
-// Registered right after glutInit, which registers freeglut's clean-up: exit handlers run in
-// reverse order, so this one runs first.
-void onProcessExit() {
-    ofInputProcessExiting();
-    ofCheckLeaksBeforeExit();
-}
 
 // freeglut's own messages for a display it cannot use are not the program's, and it would
 // carry on after the handler returned. The fault ends the process without the exit handlers:
@@ -83,7 +77,8 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     int argumentCount = 1;
     glutInitErrorFunc(onWindowSystemFault);
     glutInit(&argumentCount, arguments);
-    std::atexit(onProcessExit);
+    // glutInit has registered freeglut's clean-up.
+    ofWatchProcessExit();
 
     if (displayString.empty()) {
         glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);

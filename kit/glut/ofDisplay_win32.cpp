@@ -19,14 +19,14 @@ float windowScale() {
         GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (dpiForWindow == nullptr || window == nullptr) return 0;
     const UINT dotsPerInch = dpiForWindow(window);
-    return dotsPerInch > 0 ? static_cast<float>(dotsPerInch) / ofUnscaledDotsPerInch : 0;
+    return dotsPerInch > 0 ? ofScaleFromDotsPerInch(static_cast<float>(dotsPerInch)) : 0;
 }
 
 LRESULT CALLBACK onWindowMessage(HWND to, UINT message, WPARAM wParam, LPARAM lParam) {
     // The new DPI is in wParam; Windows suggests a rectangle for it, but the kit asks for the
     // window's own logical size at the new scale, which the library then carries out.
     if (message == WM_DPICHANGED && ofKit().app != nullptr) {
-        ofInputDisplayScale(static_cast<float>(LOWORD(wParam)) / ofUnscaledDotsPerInch);
+        ofInputDisplayScale(ofScaleFromDotsPerInch(LOWORD(wParam)));
         return 0;
     }
     return CallWindowProcW(libraryProcedure, to, message, wParam, lParam);
@@ -53,7 +53,7 @@ float ofDesktopScale() {
     HDC screen = GetDC(nullptr);
     const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
-    return dotsPerInch > 0 ? static_cast<float>(dotsPerInch) / ofUnscaledDotsPerInch : 1.0f;
+    return dotsPerInch > 0 ? ofScaleFromDotsPerInch(static_cast<float>(dotsPerInch)) : 1.0f;
 }
 
 // Only the thread that owns a window can destroy it, and a close from outside arrives as

@@ -30,7 +30,7 @@ std::optional<float> ofScaleFromXResources(const std::string& resources) {
             scale.reset();
             continue;
         }
-        scale = dotsPerInch / ofUnscaledDotsPerInch;
+        scale = ofScaleFromDotsPerInch(dotsPerInch);
     }
     return scale;
 }

@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "ofDisplayScale.h"
 #include "ofGraphics.h"
 #include "ofKeys.h"
 #include "ofKitState.h"
@@ -105,7 +105,7 @@ float windowScale() {
 }
 
 // SDL reports the pointer in logical pixels; the kit takes the window system's device pixels.
-int devicePoint(int logical) { return static_cast<int>(logical * windowScale()); }
+int devicePoint(int logical) { return ofDevicePoint(logical, windowScale()); }
 
 void reportKeyDown(const SDL_KeyboardEvent& key) {
     SdlState& state = sdl();
@@ -130,11 +130,6 @@ void reportKeyUp(const SDL_KeyboardEvent& key) { ofInputKeyUp(key.keysym.scancod
 
 // SDL numbers the pointer's buttons from 1.
 int kitButton(Uint8 sdlButton) { return sdlButton - SDL_BUTTON_LEFT + OF_MOUSE_BUTTON_LEFT; }
-
-void onProcessExit() {
-    ofInputProcessExiting();
-    ofCheckLeaksBeforeExit();
-}
 
 }  // namespace
 
@@ -190,7 +185,7 @@ void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
         state.display = info.info.wl.display;
     }
     SDL_GL_SetSwapInterval(0);
-    std::atexit(onProcessExit);
+    ofWatchProcessExit();
 
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
@@ -201,11 +196,7 @@ void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
     ofStartApp(app);
     for (;;) {
         processEvents();
-        ofInputIdle(ofSystemSleeper());
-        if (isRedisplayPosted) {
-            isRedisplayPosted = false;
-            ofInputDisplay();
-        }
+        ofInputPass(ofSystemSleeper());
     }
 }
 
@@ -271,8 +262,7 @@ void ofAppSdlWindow::reshape(int width, int height) {
     }
     // SDL sizes windows in the compositor's logical pixels.
     const float scale = windowScale();
-    SDL_SetWindowSize(state.window, static_cast<int>(std::lround(width / scale)),
-                      static_cast<int>(std::lround(height / scale)));
+    SDL_SetWindowSize(state.window, ofLogicalPixels(width, scale), ofLogicalPixels(height, scale));
 }
 
 void ofAppSdlWindow::swapBuffers() { SDL_GL_SwapWindow(sdl().window); }

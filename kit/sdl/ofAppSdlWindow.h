@@ -34,13 +34,12 @@ public:
     void enterFullscreen() override;
     void reshape(int width, int height) override;
     void swapBuffers() override;
-    void postRedisplay() override { isRedisplayPosted = true; }
+    // Every pass draws (ofInputPass).
+    void postRedisplay() override {}
 
 private:
     // Reports every event SDL has waiting; then returns.
     void processEvents();
     // Reports a new scale or drawable size, if SDL has either.
     static void reportDrawableChange();
-
-    bool isRedisplayPosted = false;
 };

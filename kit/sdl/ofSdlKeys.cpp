@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL_keycode.h>
 
-#include <cstring>
-
 #include "ofKeys.h"
 
 namespace {
@@ -15,11 +13,11 @@ struct NamedKey {
 
 constexpr NamedKey kNamedKeys[] = {
     {SDLK_ESCAPE, OF_KEY_ESC},
-    {SDLK_RETURN, 13},
-    {SDLK_KP_ENTER, 13},
-    {SDLK_TAB, 9},
-    {SDLK_BACKSPACE, 8},
-    {SDLK_DELETE, 127},
+    {SDLK_RETURN, OF_KEY_RETURN},
+    {SDLK_KP_ENTER, OF_KEY_RETURN},
+    {SDLK_TAB, OF_KEY_TAB},
+    {SDLK_BACKSPACE, OF_KEY_BACKSPACE},
+    {SDLK_DELETE, OF_KEY_DEL},
     {SDLK_LEFT, OF_KEY_LEFT},
     {SDLK_UP, OF_KEY_UP},
     {SDLK_RIGHT, OF_KEY_RIGHT},
@@ -41,9 +39,6 @@ constexpr NamedKey kNamedKeys[] = {
     {SDLK_RGUI, OF_KEY_RIGHT_SUPER},
 };
 
-constexpr int kFunctionKeys = 12;
-constexpr int kLatin1Last = 0xFF;
-
 }  // namespace
 
 std::optional<int> ofSdlKeyCode(int sdlKeycode, bool isControlDown) {
@@ -51,24 +46,19 @@ std::optional<int> ofSdlKeyCode(int sdlKeycode, bool isControlDown) {
         if (named.sdl == sdlKeycode) return named.code;
     }
     // SDL numbers F1 to F12 in a row.
-    if (sdlKeycode >= SDLK_F1 && sdlKeycode < SDLK_F1 + kFunctionKeys) {
+    if (sdlKeycode >= SDLK_F1 && sdlKeycode < SDLK_F1 + OF_FUNCTION_KEYS) {
         return OF_KEY_F1 + (sdlKeycode - SDLK_F1);
     }
     // A key that types a character has that character (unshifted, as the layout places it) as
     // its keycode.
     const bool isCharacter = (sdlKeycode & SDLK_SCANCODE_MASK) == 0 && sdlKeycode >= ' ' &&
-                             sdlKeycode <= kLatin1Last && sdlKeycode != 0x7F;
+                             sdlKeycode <= OF_KEY_LAST_CHARACTER && sdlKeycode != OF_KEY_DEL;
     if (isCharacter && isControlDown) return ofControlCharacter(sdlKeycode);
     return std::nullopt;
 }
 
 std::optional<int> ofSdlTextKey(const char* text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    const size_t size = std::strlen(text);
-    if (size == 1 && bytes[0] < 0x80) return bytes[0];
-    if (size == 2 && (bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
-        const int character = ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
-        if (character <= kLatin1Last) return character;
-    }
-    return std::nullopt;
+    const int character = ofSingleCodePoint(text);
+    if (character < 0 || character > OF_KEY_LAST_CHARACTER) return std::nullopt;
+    return character;
 }

@@ -14,10 +14,10 @@ struct NamedKey {
 
 constexpr NamedKey kNamedKeys[] = {
     {"Escape", OF_KEY_ESC, false},
-    {"Enter", 13, false},
-    {"Tab", 9, false},
-    {"Backspace", 8, false},
-    {"Delete", 127, false},
+    {"Enter", OF_KEY_RETURN, false},
+    {"Tab", OF_KEY_TAB, false},
+    {"Backspace", OF_KEY_BACKSPACE, false},
+    {"Delete", OF_KEY_DEL, false},
     {"ArrowLeft", OF_KEY_LEFT, false},
     {"ArrowUp", OF_KEY_UP, false},
     {"ArrowRight", OF_KEY_RIGHT, false},
@@ -35,26 +35,12 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 constexpr int kRightLocation = 2;
-constexpr int kFunctionKeys = 12;
-
-// The one code point `text` holds in UTF-8, or -1 when it holds none or several.
-int singleCodePoint(const std::string& text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t size = text.size();
-    if (size == 1 && bytes[0] < 0x80) return bytes[0];
-    if (size == 2 && (bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
-        return ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
-    }
-    if (size == 3 && (bytes[0] & 0xF0) == 0xE0) return 0x800;  // beyond Latin-1 either way
-    if (size == 4 && (bytes[0] & 0xF8) == 0xF0) return 0x10000;
-    return -1;
-}
 
 }  // namespace
 
 std::optional<int> ofTranslateWebKey(const std::string& key, int location, bool isControlDown) {
-    if (const int character = singleCodePoint(key); character >= 0) {
-        if (character > 255) return std::nullopt;
+    if (const int character = ofSingleCodePoint(key); character >= 0) {
+        if (character > OF_KEY_LAST_CHARACTER) return std::nullopt;
         return isControlDown ? ofControlCharacter(character) : character;
     }
     if (key.size() >= 2 && key[0] == 'F') {
@@ -62,7 +48,7 @@ std::optional<int> ofTranslateWebKey(const std::string& key, int location, bool 
         for (size_t i = 1; i < key.size(); ++i) {
             if (key[i] < '0' || key[i] > '9') return std::nullopt;
             number = number * 10 + (key[i] - '0');
-            if (number > kFunctionKeys) return std::nullopt;
+            if (number > OF_FUNCTION_KEYS) return std::nullopt;
         }
         if (number >= 1) return OF_KEY_F1 + number - 1;
         return std::nullopt;

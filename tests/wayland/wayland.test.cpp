@@ -237,6 +237,19 @@ TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
     unlink(path.c_str());
 }
 
+TEST_F(WaylandStartTest, TellsTheCompositorItsApplicationId) {
+    // The compositor matches the window to the menu entry of that name, for its name and icon.
+    // libwayland's own log of the requests the program sends shows what the compositor gets.
+    frames.emplace(x.displayName(), output);
+    fountain.emplace(with(socket, {"WAYLAND_DEBUG=1"}));
+    ASSERT_TRUE(waitForContent(sized(1280, 720))) << whatItSaid().substr(0, 2000);
+    const std::string requests = fountain->errors();
+    EXPECT_THAT(requests,
+                testing::ContainsRegex(
+                    "xdg_toplevel@[0-9]+\\.set_app_id\\(\"org\\.example\\.fountain\"\\)"));
+    fountain.reset();
+}
+
 TEST_F(WaylandStartTest, AWindowSystemSettingThatNamesNeitherEndsItWithOneLine) {
     fountain.emplace(with(socket, {"FOUNTAIN_WINDOW_SYSTEM=mir"}));
     const std::optional<int> status = fountain->waitForExit();
