@@ -1,13 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 class ofBaseApp;
+struct ofIconImage;
 
 // A window's place on the desktop, in the window system's own terms.
 struct ofWindowPosition {
     int x;
     int y;
+};
+
+// What the program asks of its window (ofSetupOpenGL, and the ofSet* calls before it): all a
+// window layer is told of the program when it sets the window up.
+struct ofWindowRequest {
+    int width = 0;  // logical pixels
+    int height = 0;
+    int windowMode = 0;  // OF_WINDOW or OF_FULLSCREEN
+    // The window system's name for the program, and the start of the messages it prints.
+    std::string programName;
+    // Its reverse-domain id, by which a Wayland compositor matches its windows to its desktop
+    // entry; empty if it has none.
+    std::string applicationId;
+    const ofIconImage* icon = nullptr;  // the program's own images, never copied
+    int iconImages = 0;
 };
 
 // The window, as the kit sees it: one per process, made by the program (the window layer's
@@ -18,9 +36,12 @@ class ofAppBaseWindow {
 public:
     virtual ~ofAppBaseWindow() = default;
 
-    // Creates the window at width × height pixels in `windowMode` (OF_WINDOW or OF_FULLSCREEN)
-    // with a current GL context, then reports it with ofInputWindowCreated.
-    virtual void setupOpenGL(int width, int height, int windowMode) = 0;
+    // Creates the window the request asks for, with a current GL context, then reports it with
+    // ofInputWindowCreated.
+    virtual void setupOpenGL(const ofWindowRequest& request) {
+        setupOpenGL(request.width, request.height, request.windowMode);
+    }
+    virtual void setupOpenGL(int, int, int) {}
 
     // Takes over the main thread: hooks up the window's events, hands `app` to the kit's shared
     // code (ofStartApp) and runs the frame loop. Never returns.
@@ -42,4 +63,13 @@ public:
     virtual void swapBuffers() = 0;
     // Asks for one display step soon; several requests before it runs give one step.
     virtual void postRedisplay() = 0;
+};
+
+// A window that is one of several layers, picked when it is set up (a Linux desktop's: Wayland
+// or X11). It makes the chosen layer's window, which the kit then sets up and runs as the one
+// window: the chooser itself is never a window, so no call needs passing on.
+class ofWindowChooser {
+public:
+    virtual ~ofWindowChooser() = default;
+    virtual std::unique_ptr<ofAppBaseWindow> choose(const ofWindowRequest& request) = 0;
 };

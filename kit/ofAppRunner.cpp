@@ -18,6 +18,18 @@ void exitHandler() {
     kit.app = nullptr;
 }
 
+// What the program has asked for, as the window layer is told it.
+ofWindowRequest requestFor(int width, int height, int windowMode) {
+    const ofKitState& kit = ofKit();
+    return {width,
+            height,
+            windowMode,
+            kit.programName,
+            kit.applicationId,
+            kit.programIcon,
+            kit.programIconImages};
+}
+
 }  // namespace
 
 void ofSetProgramName(const std::string& name) { ofKit().programName = name; }
@@ -33,7 +45,14 @@ void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMod
     ofKit().window = window;
     ofKit().requestedWidth = width;
     ofKit().requestedHeight = height;
-    window->setupOpenGL(width, height, windowMode);
+    window->setupOpenGL(requestFor(width, height, windowMode));
+}
+
+void ofSetupOpenGL(ofWindowChooser* chooser, int width, int height, int windowMode) {
+    // One window per process, reachable for its whole life.
+    static ofAppBaseWindow* const chosen =
+        chooser->choose(requestFor(width, height, windowMode)).release();
+    ofSetupOpenGL(chosen, width, height, windowMode);
 }
 
 void ofRunApp(ofBaseApp* app) {

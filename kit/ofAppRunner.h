@@ -5,6 +5,7 @@
 
 class ofAppBaseWindow;
 class ofBaseApp;
+class ofWindowChooser;
 
 // The program's name, for the window system and for the messages the kit prints (a missing
 // display, say). Set before the window is.
@@ -31,6 +32,9 @@ void ofSetProgramIcon(const ofIconImage* images, int count);
 
 // Creates `window` at width × height in `windowMode` and makes it the kit's window.
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode);
+
+// The same with the window `chooser` picks, which then lives as long as the process.
+void ofSetupOpenGL(ofWindowChooser* chooser, int width, int height, int windowMode);
 
 // Hands `app` to the kit for good and runs it; never returns. The kit deletes the app when the
 // process exits (Escape, or the window closing), after calling its exit hook.

@@ -65,6 +65,25 @@ public:
 };
 ofFrameRenderer& ofGLRenderer();
 
+// ---- What a layer may ask of the kit while it runs ------------------------------------------
+//
+// All a layer is told of the program comes with the window request (ofAppBaseWindow.h) when it
+// sets the window up; after that, these. A layer includes this header, ofAppBaseWindow.h,
+// ofKeys.h, ofDisplayScale.h, the drawing backend it picks and the kit's pure rules it reports
+// through (ofRefreshPacing.h), never the kit's state.
+
+// Whether the app has started (ofStartApp): the events that need it may be reported.
+bool ofIsAppStarted();
+
+// Whether the process has begun to exit (ofInputProcessExiting).
+bool ofIsProcessExiting();
+
+// The display scale and the drawable area's device size the kit last had reported, which a
+// layer whose system tells it nothing new keeps.
+float ofReportedDisplayScale();
+int ofReportedDeviceWidth();
+int ofReportedDeviceHeight();
+
 // ---- Events up: one call per event, written once in ofWindowEvents.cpp ----------------------
 //
 // The window layer reports each event here and decides nothing itself: the start sequence, the

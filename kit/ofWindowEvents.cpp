@@ -64,6 +64,12 @@ void runIdlePass(ofKitState& kit) {
 
 }  // namespace
 
+bool ofIsAppStarted() { return ofKit().app != nullptr; }
+bool ofIsProcessExiting() { return ofKit().isProcessExiting; }
+float ofReportedDisplayScale() { return ofLoop().displayScale; }
+int ofReportedDeviceWidth() { return ofLoop().deviceWidth; }
+int ofReportedDeviceHeight() { return ofLoop().deviceHeight; }
+
 void ofInputWindowCreated(int windowMode, int width, int height, float scale) {
     assert(width >= 0 && height >= 0 && scale > 0);
     assert(windowMode == OF_WINDOW || windowMode == OF_FULLSCREEN || windowMode == OF_GAME_MODE);

@@ -10,7 +10,6 @@
 #include "ofGlutHost.h"
 #include "ofGlutKeys.h"
 #include "ofGraphics.h"
-#include "ofKitState.h"
 #include "ofOpenGLDrawing.h"
 #include "ofPlatform.h"
 
@@ -66,13 +65,13 @@ void onWindowSystemFault(const char* format, va_list arguments) {
 
 }  // namespace
 
-void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
+void ofAppGlutWindow::setupOpenGL(const ofWindowRequest& request) {
     // freeglut's own message for a missing display names neither the cause nor the cure.
     if (const std::string problem = ofOpenDisplay(); !problem.empty()) {
         ofInputWindowSystemFault(problem);
     }
     // glutInit copies the program's name; the process's own arguments are never passed on.
-    std::string programName = ofKit().programName;
+    std::string programName = request.programName;
     char* arguments[] = {programName.data(), nullptr};
     int argumentCount = 1;
     glutInitErrorFunc(onWindowSystemFault);
@@ -87,13 +86,13 @@ void ofAppGlutWindow::setupOpenGL(int width, int height, int windowMode) {
     }
 
     const float scale = ofDesktopScale();
-    glutInitWindowSize(ofDevicePixels(width, scale), ofDevicePixels(height, scale));
+    glutInitWindowSize(ofDevicePixels(request.width, scale), ofDevicePixels(request.height, scale));
     glutCreateWindow("");
-    ofWatchWindow();
+    ofWatchWindow(request);
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(windowMode, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT),
-                         scale);
+    ofInputWindowCreated(request.windowMode, glutGet(GLUT_WINDOW_WIDTH),
+                         glutGet(GLUT_WINDOW_HEIGHT), scale);
 }
 
 void ofAppGlutWindow::startApp(ofBaseApp* app) {

@@ -17,7 +17,7 @@
 
 class ofAppGlutWindow : public ofAppBaseWindow {
 public:
-    void setupOpenGL(int width, int height, int windowMode) override;
+    void setupOpenGL(const ofWindowRequest& request) override;
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
     void setVerticalSync(bool isEnabled) override;
 

@@ -4,7 +4,6 @@
 
 #include "ofDisplayScale.h"
 #include "ofGlutHost.h"
-#include "ofKitState.h"
 #include "ofPlatform.h"
 
 namespace {
@@ -25,7 +24,7 @@ float windowScale() {
 LRESULT CALLBACK onWindowMessage(HWND to, UINT message, WPARAM wParam, LPARAM lParam) {
     // The new DPI is in wParam; Windows suggests a rectangle for it, but the kit asks for the
     // window's own logical size at the new scale, which the library then carries out.
-    if (message == WM_DPICHANGED && ofKit().app != nullptr) {
+    if (message == WM_DPICHANGED && ofIsAppStarted()) {
         ofInputDisplayScale(ofScaleFromDotsPerInch(LOWORD(wParam)));
         return 0;
     }
@@ -60,7 +59,8 @@ float ofDesktopScale() {
 // WM_CLOSE, which the window library reports. What the library does not report is a move to
 // a monitor of another DPI (WM_DPICHANGED): the window's procedure is wrapped to catch it, and
 // the window made on a monitor other than the primary one is at that monitor's DPI at once.
-void ofWatchWindow() {
+// Windows takes the program's name and icon from the executable.
+void ofWatchWindow(const ofWindowRequest&) {
     window = WindowFromDC(wglGetCurrentDC());
     libraryProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(onWindowMessage)));

@@ -16,7 +16,6 @@
 
 #include "ofAppRunner.h"
 #include "ofGlutHost.h"
-#include "ofKitState.h"
 #include "ofPlatform.h"
 #include "ofXResources.h"
 
@@ -121,10 +120,9 @@ std::string catchingStandardError(const Step& step) {
 // and machine, by which it groups or ends it; the icon shown beside it. freeglut names the
 // process only when a window manager ran as it started, and the class never. The title stays
 // the empty one the window was created with.
-void describeWindow(Display* display, Window window) {
-    const ofKitState& kit = ofKit();
-    if (!kit.programName.empty()) {
-        std::string instance = kit.programName, className = kit.programName;
+void describeWindow(Display* display, Window window, const ofWindowRequest& request) {
+    if (!request.programName.empty()) {
+        std::string instance = request.programName, className = request.programName;
         className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
         XClassHint hint{instance.data(), className.data()};
         XSetClassHint(display, window, &hint);
@@ -145,8 +143,8 @@ void describeWindow(Display* display, Window window) {
     }
     // Each image as its width, its height, then its pixels; all in one property.
     std::vector<long> icon;
-    for (int i = 0; i < kit.programIconImages; ++i) {
-        const ofIconImage& image = kit.programIcon[i];
+    for (int i = 0; i < request.iconImages; ++i) {
+        const ofIconImage& image = request.icon[i];
         icon.push_back(image.size);
         icon.push_back(image.size);
         icon.insert(icon.end(), image.pixels, image.pixels + image.size * image.size);
@@ -218,7 +216,7 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage) {
            libraryMessage + ")";
 }
 
-void ofWatchWindow() {
+void ofWatchWindow(const ofWindowRequest& request) {
     DisplayWatch& state = watch();
     state.window = glXGetCurrentDrawable();
     // A held key's auto-repeat as presses alone, which the kit takes for the key still held,
@@ -235,7 +233,7 @@ void ofWatchWindow() {
     hints->win_gravity = StaticGravity;
     XSetWMNormalHints(state.display, state.window, hints);
     XFree(hints);
-    describeWindow(state.display, state.window);
+    describeWindow(state.display, state.window, request);
     // freeglut makes a window it is not told where to put at (-1, -1), for a window manager to
     // place; with none, that leaves its top row and left column off the screen.
     if (!hasWindowManager(state.display)) XMoveWindow(state.display, state.window, 0, 0);

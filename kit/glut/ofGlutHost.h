@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ofAppBaseWindow.h"
+
 // Opens the display for the window library and holds it for the process's life; returns why
 // no window can be opened there, in a sentence for the user, or empty when windows can be.
 // Holding it matters: a display server that sees its last client go resets, and a library
@@ -21,9 +23,10 @@ float ofDesktopScale();
 std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);
 
 // Starts watching the window the library has just created (the current GL drawable), and
-// tells the desktop what it is (the program's class, process, machine and icon) and that the
-// positions the kit asks for are those of the drawable area, not of a frame around it.
-void ofWatchWindow();
+// tells the desktop what it is (the program's class, process, machine and icon, from the
+// request) and that the positions the kit asks for are those of the drawable area, not of a
+// frame around it.
+void ofWatchWindow(const ofWindowRequest& request);
 
 // Reports the scale of the monitor the watched window is on, where it can differ from the one
 // it was made at (Windows: a window made on a monitor of another DPI). Once the app has started.

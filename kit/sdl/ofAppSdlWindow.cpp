@@ -13,7 +13,6 @@
 #include "ofDisplayScale.h"
 #include "ofGraphics.h"
 #include "ofKeys.h"
-#include "ofKitState.h"
 #include "ofOpenGLDrawing.h"
 #include "ofPlatform.h"
 #include "ofSdlKeys.h"
@@ -100,7 +99,7 @@ float windowScale() {
     int width = 0;
     SDL_GetWindowSize(sdl().window, &width, nullptr);
     const int drawable = drawableWidth();
-    if (width <= 0 || drawable <= 0) return ofLoop().displayScale;
+    if (width <= 0 || drawable <= 0) return ofReportedDisplayScale();
     return static_cast<float>(drawable) / static_cast<float>(width);
 }
 
@@ -133,7 +132,7 @@ int kitButton(Uint8 sdlButton) { return sdlButton - SDL_BUTTON_LEFT + OF_MOUSE_B
 
 }  // namespace
 
-std::string ofAppSdlWindow::connect() {
+std::string ofAppSdlWindow::connect(const ofWindowRequest& request) {
     SdlState& state = sdl();
     if (state.isConnected) return {};
     // Wayland only: X11 is the GLUT layer's. SIGINT and SIGTERM keep their usual meaning
@@ -141,7 +140,7 @@ std::string ofAppSdlWindow::connect() {
     // by the application id.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const std::string& applicationId = ofKit().applicationId;
+    const std::string& applicationId = request.applicationId;
     if (!applicationId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 1);
     if (isCompositorSilent()) {
         return "cannot connect to the Wayland compositor \"" + compositorName() +
@@ -158,8 +157,8 @@ std::string ofAppSdlWindow::connect() {
     return {};
 }
 
-void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
-    if (const std::string problem = connect(); !problem.empty()) {
+void ofAppSdlWindow::setupOpenGL(const ofWindowRequest& request) {
+    if (const std::string problem = connect(request); !problem.empty()) {
         ofInputWindowSystemFault(problem);
     }
     SdlState& state = sdl();
@@ -170,9 +169,9 @@ void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    state.window =
-        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state.window = SDL_CreateWindow(
+        "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, request.width, request.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state.window != nullptr) state.context = SDL_GL_CreateContext(state.window);
     if (state.context == nullptr) {
         ofInputWindowSystemFault("the Wayland compositor \"" + compositorName() +
@@ -189,7 +188,7 @@ void ofAppSdlWindow::setupOpenGL(int width, int height, int windowMode) {
 
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(windowMode, drawableWidth(), drawableHeight(), windowScale());
+    ofInputWindowCreated(request.windowMode, drawableWidth(), drawableHeight(), windowScale());
 }
 
 void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
@@ -247,7 +246,7 @@ void ofAppSdlWindow::processEvents() {
 void ofAppSdlWindow::reportDrawableChange() {
     ofInputDisplayScale(windowScale());
     const int width = drawableWidth(), height = drawableHeight();
-    if (width == ofLoop().deviceWidth && height == ofLoop().deviceHeight) return;
+    if (width == ofReportedDeviceWidth() && height == ofReportedDeviceHeight()) return;
     ofInputWindowSize(width, height);
 }
 

@@ -24,11 +24,12 @@
 
 class ofAppSdlWindow : public ofAppBaseWindow {
 public:
-    // Connects to the Wayland compositor WAYLAND_DISPLAY names (or the default one), once;
-    // returns why it cannot, in a sentence for the user, or empty when it can.
-    static std::string connect();
+    // Connects to the Wayland compositor WAYLAND_DISPLAY names (or the default one), once, for
+    // the window `request` asks for; returns why it cannot, in a sentence for the user, or empty
+    // when it can.
+    static std::string connect(const ofWindowRequest& request);
 
-    void setupOpenGL(int width, int height, int windowMode) override;
+    void setupOpenGL(const ofWindowRequest& request) override;
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
 
     void enterFullscreen() override;
