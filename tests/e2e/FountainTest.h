@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -270,6 +272,24 @@ protected:
 //   X11FountainTest  the Linux program's behaviour on the bare X server only
 //   TwoMonitorDesktopTest  the window on a desktop of two monitors side by side: only there
 class DesktopTest : public FountainTest {};
+
+// Whether the program runs under a Wine that takes no notice of its window moved or resized by
+// another X client where no window manager runs, as the tests do: Wine 10 keeps its own idea of
+// the window's place and size then (the program reads its old place, and is never told of the
+// new size), where Wine 8 follows. A Windows user moves the window through Windows itself.
+inline bool isUnderWineThatIgnoresOutsideChanges() {
+    const char* launcher = std::getenv("FOUNTAIN_LAUNCHER");
+    if (launcher == nullptr || *launcher == '\0') return false;
+    static const bool isIgnoring = [&] {
+        FILE* version = popen((std::string(launcher) + " --version").c_str(), "r");
+        if (version == nullptr) return false;
+        int major = 0;
+        const bool isRead = std::fscanf(version, "wine-%d", &major) == 1;
+        pclose(version);
+        return isRead && major >= 10;
+    }();
+    return isIgnoring;
+}
 class X11DesktopTest : public FountainTest {};
 class X11FountainTest : public FountainTest {};
 class TwoMonitorDesktopTest : public FountainTest {};

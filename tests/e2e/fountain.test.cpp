@@ -94,9 +94,11 @@ TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
 TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     // Somewhere of the user's choosing first; with a window manager the frame goes there.
-    const XSession::Geometry placed = x.geometry(window);
-    x.moveTo(window, 200, 150);
-    ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
+    if (!isUnderWineThatIgnoresOutsideChanges()) {
+        const XSession::Geometry placed = x.geometry(window);
+        x.moveTo(window, 200, 150);
+        ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
+    }
     const XSession::Geometry windowed = x.geometry(window);
 
     // Three round trips, with either letter: a window that creeps by a few pixels each time
@@ -113,9 +115,11 @@ TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
 
 TEST_F(DesktopTest, FPressedQuicklyEndsFullScreenOrWhereTheUserLeftIt) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
-    const XSession::Geometry placed = x.geometry(window);
-    x.moveTo(window, 200, 150);
-    ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
+    if (!isUnderWineThatIgnoresOutsideChanges()) {
+        const XSession::Geometry placed = x.geometry(window);
+        x.moveTo(window, 200, 150);
+        ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
+    }
     const XSession::Geometry windowed = x.geometry(window);
     const XSession::Geometry fullScreen{0, 0, x.screenWidth(), x.screenHeight()};
 

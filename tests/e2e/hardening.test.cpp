@@ -57,6 +57,7 @@ TEST_F(X11FountainTest, AResizeAsSoonAsTheWindowAppearsIsKept) {
 }
 
 TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
+    if (isUnderWineThatIgnoresOutsideChanges()) GTEST_SKIP() << "the program is never told";
     x.moveTo(window, 20, 20);
     // Each step shrinks the window across a line's start point, so the frame left over from
     // the step before still shows what must now be gone: a pass means a new frame was drawn.
@@ -95,6 +96,7 @@ TEST_F(FountainTest, TinyWindowsDropTheOverlayLinesThatStartOutside) {
 }
 
 TEST_F(FountainTest, SpawnPointOutsideTheWindowLeavesThreeParticles) {
+    if (isUnderWineThatIgnoresOutsideChanges()) GTEST_SKIP() << "the program is never told";
     x.moveTo(window, 20, 20);
     ASSERT_TRUE(
         waitWhileDrawing([&] { return particleCount(readOverlay().second).value_or(0) > 30; }));
