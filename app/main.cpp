@@ -11,6 +11,8 @@ int main() {
     ofSetProgramName("fountain");
     ofSetApplicationId("org.example.fountain");
     ofSetProgramIcon(fountainIcon, static_cast<int>(std::size(fountainIcon)));
+    // A touch screen has no F key.
+    ofSetDoubleTapKey('f');
     ofAppWindow window;
     ofSetupOpenGL(&window, fountain::kWindowWidth, fountain::kWindowHeight, OF_WINDOW);
     ofRunApp(new testApp());

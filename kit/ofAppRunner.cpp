@@ -41,6 +41,8 @@ void ofSetProgramIcon(const ofIconImage* images, int count) {
     ofKit().programIconImages = count;
 }
 
+void ofSetDoubleTapKey(int key) { ofKit().doubleTapKey = key; }
+
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode) {
     ofKit().window = window;
     ofKit().requestedWidth = width;

@@ -30,6 +30,10 @@ struct ofIconImage {
 // window is.
 void ofSetProgramIcon(const ofIconImage* images, int count);
 
+// The key a double tap on a touch screen stands for, where there is no keyboard to press it on.
+// Set before the app runs; without it a double tap does nothing.
+void ofSetDoubleTapKey(int key);
+
 // Creates `window` at width × height in `windowMode` and makes it the kit's window.
 void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int windowMode);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ofLoopValues.h"
@@ -56,6 +57,8 @@ struct ofKitState {
     // The keys held down, by the window system's number for each, with the code each press was
     // reported with.
     std::map<int, int> heldKeys;
+    // The key a double tap on a touch screen stands for (ofSetDoubleTapKey), if any.
+    std::optional<int> doubleTapKey;
     // Set once the process has begun to exit: a window destroyed then is the exit's own doing.
     bool isProcessExiting = false;
 

@@ -25,6 +25,7 @@
 #include "ofAppBaseWindow.h"
 
 class ofBaseApp;
+class ofRefreshPacer;
 
 // ---- Calls down -----------------------------------------------------------------------------
 
@@ -118,6 +119,11 @@ void ofInputPacedIdle();
 // reports passes has nothing to do when asked for a redisplay: every pass draws.
 void ofInputPass(ofLoopSleeper& sleeper);
 
+// A refresh of the display at `refreshMillis` (a browser's animation frame, on its own clock),
+// for a loop that must never block: one pass, the paced idle step and then the display step,
+// when `pacer` says the pass's deadline has come.
+void ofInputRefresh(ofRefreshPacer& pacer, double refreshMillis);
+
 // The display step: carries out a pending mode change, sets the viewport, clears, sets up
 // pixel coordinates, calls draw, swaps, then counts the frame and updates the frame-rate figure.
 void ofInputDisplay();
@@ -158,6 +164,10 @@ void ofInputKeyboardLost();
 void ofInputPointerButton(int button, bool isDown, int x, int y);
 void ofInputPointerMoved(int x, int y);  // no button held
 void ofInputPointerDragged(int x, int y);
+
+// A double tap on a touch screen, which has no keyboard: the key the app says it stands for
+// (ofSetDoubleTapKey) goes down and up, or nothing happens where the app names none.
+void ofInputDoubleTap();
 
 // For a window system that grants full screen only while it delivers the user's own input (a
 // browser, during a key event): carries out a pending mode change now, inside that input's

@@ -13,6 +13,7 @@
 #include "ofKitState.h"
 #include "ofMath.h"
 #include "ofPlatform.h"
+#include "ofRefreshPacing.h"
 
 namespace {
 
@@ -120,6 +121,12 @@ void ofInputPass(ofLoopSleeper& sleeper) {
     ofInputDisplay();
 }
 
+void ofInputRefresh(ofRefreshPacer& pacer, double refreshMillis) {
+    if (!pacer.takeRefresh(runningKit().loop, refreshMillis)) return;
+    ofInputPacedIdle();
+    ofInputDisplay();
+}
+
 void ofInputDisplay() {
     ofKitState& kit = runningKit();
     ofLoopValues& loop = kit.loop;
@@ -183,6 +190,15 @@ void ofInputKeyUp(int physicalKey, std::optional<int> key) {
 
 void ofInputKey(int key, bool isDown) {
     isDown ? ofInputKeyDown(key, key) : ofInputKeyUp(key, key);
+}
+
+void ofInputDoubleTap() {
+    const std::optional<int> key = runningKit().doubleTapKey;
+    if (!key) return;
+    // A key of its own, which no keyboard's number is.
+    constexpr int kTap = -1;
+    ofInputKeyDown(kTap, *key);
+    ofInputKeyUp(kTap);
 }
 
 void ofInputKeyboardLost() {

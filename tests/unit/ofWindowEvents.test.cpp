@@ -9,6 +9,7 @@
 #include "ofFrameTiming.h"
 #include "ofKeys.h"
 #include "ofPlatform.h"
+#include "ofRefreshPacing.h"
 #include "ofWindowMode.h"
 
 namespace {
@@ -125,6 +126,34 @@ TEST_F(ofWindowEventsTest, APacedIdleNeverSleepsButStillStampsThenUpdates) {
     ofInputPacedIdle();
     EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"})) << "its layer has paced the pass";
     EXPECT_EQ(ofLoop().previousStamp, 10);
+}
+
+TEST_F(ofWindowEventsTest, ARefreshRunsAPassOnlyOnceItsDeadlineHasCome) {
+    ofStartApp(&app);
+    ofLoop().isPacingOn = true;
+    ofLoop().millisecondsPerFrame = 33;
+    ofLoop().frameCount = 1;
+    ofRefreshPacer pacer;
+    takeCalls();
+    const Calls pass{"update", "redisplay", "viewport 1280x720", "clear", "screen 1280x720",
+                     "draw",   "swap"};
+    ofInputRefresh(pacer, 1000);  // the first after the start runs, and sets the next deadline
+    EXPECT_EQ(takeCalls(), pass);
+    ofInputRefresh(pacer, 1016.7);  // a 60 Hz refresh later: too early
+    EXPECT_EQ(takeCalls(), Calls());
+    ofInputRefresh(pacer, 1033.3);
+    EXPECT_EQ(takeCalls(), pass);
+}
+
+TEST_F(ofWindowEventsTest, ADoubleTapIsTheKeyTheAppNamesOrNothing) {
+    ofStartApp(&app);
+    takeCalls();
+    ofInputDoubleTap();
+    EXPECT_EQ(takeCalls(), Calls());
+    ofSetDoubleTapKey('f');
+    ofInputDoubleTap();
+    ofInputDoubleTap();
+    EXPECT_EQ(takeCalls(), Calls({"pressed 102", "released 102", "pressed 102", "released 102"}));
 }
 
 TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
