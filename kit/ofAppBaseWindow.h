@@ -38,10 +38,7 @@ public:
 
     // Creates the window the request asks for, with a current GL context, then reports it with
     // ofInputWindowCreated.
-    virtual void setupOpenGL(const ofWindowRequest& request) {
-        setupOpenGL(request.width, request.height, request.windowMode);
-    }
-    virtual void setupOpenGL(int, int, int) {}
+    virtual void setupOpenGL(const ofWindowRequest& request) = 0;
 
     // Takes over the main thread: hooks up the window's events, hands `app` to the kit's shared
     // code (ofStartApp) and runs the frame loop. Never returns.

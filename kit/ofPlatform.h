@@ -107,6 +107,10 @@ void ofInputWindowCreated(int windowMode, int width, int height, float scale = 1
 // base, and calls the app's setup and then one update. The window layer then runs its loop.
 void ofStartApp(ofBaseApp* app);
 
+// The same for the app the program handed the kit (ofRunApp), for a layer that starts it later
+// than runAppViaInfiniteLoop (a page, on its first animation frame).
+void ofStartApp();
+
 // The idle step of a loop that may block: sleeps out the rest of the frame budget through
 // `sleeper`, stamps the time, calls update and asks for a redisplay.
 void ofInputIdle(ofLoopSleeper& sleeper);

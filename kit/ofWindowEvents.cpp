@@ -106,6 +106,8 @@ void ofStartApp(ofBaseApp* app) {
     app->update();
 }
 
+void ofStartApp() { ofStartApp(ofKit().app); }
+
 void ofInputIdle(ofLoopSleeper& sleeper) {
     ofKitState& kit = runningKit();
     if (const auto sleep = ofPacingSleepMillis(kit.loop, elapsedMillis())) {

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Serves the web page that scripts/build-web.sh built, to this machine only, at
 # http://127.0.0.1:PORT/ (PORT 8080 unless given), and opens it in the desktop's browser when
-# there is one. Ctrl-C stops it.
+# there is one. Ctrl-C stops it. It serves as a web host should (web/serve.mjs): each file with
+# its type, compressed with brotli or gzip where the browser takes it, and with an ETag, the
+# page and its program asked for again at every visit, the icons kept for a day.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh

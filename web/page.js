@@ -1,21 +1,33 @@
 // How the page shows the fountain's life: loading (with how much of the program has arrived),
-// running, stopped (Escape), or stopped on a fault, which it explains with what the user can do
-// about it in this browser. It downloads the program's code, fountain.wasm, itself, so that it
-// can show the progress and notice a download that stalls, then loads the program, fountain.js,
-// which reads Module.
+// running, stopped (Escape), or stopped on a fault, which it explains in the visitor's words
+// with what they can do about it in this browser, while the technical reason goes to the
+// console for whoever hosts the page. It downloads the program's code, fountain.wasm, itself,
+// so that it can show the progress and notice a download that stalls, and the program,
+// fountain.js, which reads Module, so that it can tell a file the server lacks or mistakes for
+// another from a network that failed. Once the fountain runs, a service worker keeps the page's
+// files for a visit without a network.
 var Module = (function() {
   // A download that has brought nothing for this long has stalled: the user gets a fault to
   // read and a retry rather than a page that says "Loading" for ever.
   var kStallMillis = 20000;
   var kReload = 'Reload the page to start it again.';
+  var kTryAgain = 'Try again in a moment; if it keeps happening, let whoever runs the site know.';
+  // What the console's lines of the page begin with.
+  var kSignature = 'fountain: ';
 
+  var report = document.getElementById('report');
   var status = document.getElementById('status');
   var advice = document.getElementById('advice');
   var keys = document.getElementById('keys');
   var retry = document.getElementById('retry');
+  var canvas = document.getElementById('canvas');
   // The program's own last line on its error stream: the reason of a fault it reports itself.
   var lastError = '';
   var hasStopped = false;
+  var isRunning = false;
+  // What the retry does: the download again, or, once the program has been loaded and
+  // failed, the whole page.
+  var retryAction = null;
 
   var isFirefox = /Firefox\//.test(navigator.userAgent);
   var isChromium = !isFirefox && /Chrom(e|ium)\//.test(navigator.userAgent);
@@ -30,30 +42,72 @@ var Module = (function() {
 
   function show(text) { status.textContent = text; }
 
+  // While the program downloads, a screen reader is spared every step of the progress: the
+  // status is busy until the download ends.
+  function setBusy(isBusy) {
+    if (isBusy) report.setAttribute('aria-busy', 'true');
+    else report.removeAttribute('aria-busy');
+  }
+
   function stop(exitStatus, text, whatToDo) {
-    if (hasStopped) return;
+    if (hasStopped) return false;
     hasStopped = true;
+    setBusy(false);
     document.body.classList.add('stopped');
     if (exitStatus !== 0) document.body.classList.add('fault');
     document.body.dataset.exitStatus = String(exitStatus);
     show(text);
     advice.textContent = whatToDo || '';
+    // The keys no longer do anything: the canvas stops describing them.
+    canvas.removeAttribute('aria-describedby');
+    return true;
   }
 
   function fault(reason, whatToDo) {
-    stop(1, 'The fountain has stopped on a fault: ' + reason, whatToDo);
+    return stop(1, 'The fountain has stopped on a fault: ' + reason, whatToDo);
   }
 
-  // A fault of the download, which trying again may mend: the page offers it.
-  function downloadFault(reason, whatToDo) {
-    fault(reason, whatToDo);
+  // A fault that trying again may mend: the page offers it, and `action` is the retry.
+  function faultToRetry(reason, whatToDo, action) {
+    if (!fault(reason, whatToDo)) return;
+    retryAction = action;
     document.body.classList.add('retry');
   }
 
-  function fileMissing(name) {
-    fault('a file of the page, ' + name + ', did not load.',
-          'Reload the page; if it fails again, the server lacks the file: build the page ' +
-          'again (scripts/build-web.sh) or tell whoever serves it.');
+  // The visitor's words for what went wrong with a file of the page.
+  var kFileFaults = {
+    missing: 'a part of this page is missing from the site.',
+    server: 'the site had a problem sending it.',
+    wrongFile: 'the site sent something else in place of the fountain.',
+    damaged: 'the fountain arrived damaged.',
+  };
+
+  // A file of the page that is not what the page needs: `kind` one of kFileFaults, `detail`
+  // the technical reason, for the console.
+  function fileFault(name, kind, detail, action) {
+    if (hasStopped) return;
+    console.error(kSignature + name + ': ' + detail);
+    faultToRetry(kFileFaults[kind], kTryAgain, action || load);
+  }
+
+  // What is wrong with the server's answer `response` for a file of the page, as
+  // [kind, detail], or null if it may be the file.
+  function answerFault(response) {
+    var answer = response.status + (response.statusText ? ' ' + response.statusText : '');
+    if (response.status === 404 || response.status === 410) {
+      return ['missing', 'the server has no such file (' + answer + '); it belongs in the folder served, beside index.html.'];
+    }
+    if (!response.ok) return ['server', 'the server answered ' + answer + '.'];
+    return null;
+  }
+
+  function typeOf(response) { return response.headers.get('Content-Type') || 'no type'; }
+
+  // An HTML page where the program should be: a server that answers every address with its
+  // own page, a missing file among them.
+  function htmlInstead(response) {
+    return 'the server answered with an HTML page (' + typeOf(response) + ') in its place: ' +
+      'a server that sends a page for every address it lacks a file for sends one for this too.';
   }
 
   var drawingAdvice = inThisBrowser(
@@ -74,15 +128,26 @@ var Module = (function() {
     'it.');
 
   var module = {
-    canvas: document.getElementById('canvas'),
-    onRuntimeInitialized: function() { show('Running.'); },
+    canvas: canvas,
+    onRuntimeInitialized: function() {
+      isRunning = true;
+      show('Running.');
+      keepForOffline();
+    },
     print: function(text) { console.log(text); },
     printErr: function(text) {
       console.error(text);
       lastError = text;
     },
-    // The runtime could not start: the program's code did not compile.
-    onAbort: function(what) { fault(String(what), kReload); },
+    // The runtime stopped: its code did not compile (the reason is on the console already),
+    // or, once running, it met an error it could not recover from.
+    onAbort: function() {
+      if (isRunning) {
+        fault('it met an error it could not recover from.', kReload);
+      } else {
+        faultToRetry(kFileFaults.damaged, kTryAgain, function() { location.reload(); });
+      }
+    },
     onExit: function(exitStatus) {
       if (exitStatus === 0) {
         stop(0, 'The fountain has stopped. ' + kReload);
@@ -94,10 +159,22 @@ var Module = (function() {
     },
   };
 
-  // An error nobody caught while the program ran stops it: say so rather than freeze.
+  var program = null;
+  // An error nobody caught stops the program: say so rather than freeze. One in the program's
+  // file before it ran means the file is not the program, though the server sent it as such.
   window.addEventListener('error', function(event) {
-    if (event.target !== window) return;  // a file's load error, handled where it is loaded
-    fault(event.message + '.', kReload);
+    // A ResizeObserver that had more to say than one frame allows says it next frame, and
+    // tells the page so as an error that is none.
+    if (hasStopped || (!event.error && /^ResizeObserver loop/.test(event.message))) return;
+    if (program && event.filename === program.src && !isRunning) {
+      event.preventDefault();  // said once, below, with what it means
+      fileFault('fountain.js', 'damaged', 'it is not the program, or not all of it: ' + event.message);
+      return;
+    }
+    event.preventDefault();  // said once, below, with where it happened
+    console.error(kSignature + event.message + ' (' + event.filename + ':' + event.lineno + ')' +
+                  (event.error && event.error.stack ? '\n' + event.error.stack : ''));
+    fault('it met an error it could not recover from.', kReload);
   });
 
   function kilobytes(bytes) { return Math.round(bytes / 1024) + ' KB'; }
@@ -112,19 +189,25 @@ var Module = (function() {
   function startProgram(code) {
     show('Starting the fountain…');
     module.wasmBinary = code;
-    var program = document.createElement('script');
+    program = document.createElement('script');
     program.src = 'fountain.js';
-    program.addEventListener('error', function() { fileMissing('fountain.js'); });
+    // Checked already: what fails now is the connection, or the browser's own refusal.
+    program.addEventListener('error', function() {
+      fileFault('fountain.js', 'server', 'the browser did not load it as a script, though it ' +
+                'had arrived as one just before (the connection, or the browser\'s policy).');
+    });
     document.body.appendChild(program);
   }
 
-  // Downloads fountain.wasm, showing its progress, and starts the program with it.
+  // Downloads fountain.wasm, showing its progress, and checks fountain.js, then starts the
+  // program with them; faults of either stop it there.
   function load() {
     var controller = new AbortController();
     var received = 0;
     var total = 0;
     var isStalled = false;
     var stallTimer = 0;
+    var hasFailed = false;
     function awaitProgress() {
       clearTimeout(stallTimer);
       stallTimer = setTimeout(function() {
@@ -132,28 +215,57 @@ var Module = (function() {
         controller.abort();
       }, kStallMillis);
     }
+    function fail(name, kind, detail) {
+      hasFailed = true;
+      clearTimeout(stallTimer);
+      controller.abort();
+      fileFault(name, kind, detail);
+    }
     awaitProgress();
+    setBusy(true);
     show('Loading the fountain…');
-    fetch('fountain.wasm', { signal: controller.signal }).then(function(response) {
-      if (!response.ok) {
-        clearTimeout(stallTimer);
-        fileMissing('fountain.wasm');
-        return;
-      }
-      total = Number(response.headers.get('Content-Length')) || 0;
+
+    // The program's own file: fetched here to look at what the server sends, which the
+    // script element then takes from the browser's cache.
+    var programChecked = fetch('fountain.js', { signal: controller.signal }).then(function(response) {
+      var failure = answerFault(response);
+      if (failure) return fail('fountain.js', failure[0], failure[1]);
+      return response.text().then(function(text) {
+        if (/^\s*</.test(text)) return fail('fountain.js', 'wrongFile', htmlInstead(response));
+        // A server that forbids guessing types (nosniff) has the browser run only scripts sent
+        // as one.
+        var type = typeOf(response);
+        if (!/javascript|ecmascript/i.test(type) &&
+            /nosniff/i.test(response.headers.get('X-Content-Type-Options') || '')) {
+          return fail('fountain.js', 'wrongFile', 'the server sends it as ' + type + ' and forbids ' +
+                      'the browser to take it for a script (X-Content-Type-Options: nosniff).');
+        }
+        return true;
+      });
+    });
+
+    var codeLoaded = fetch('fountain.wasm', { signal: controller.signal }).then(function(response) {
+      var failure = answerFault(response);
+      if (failure) return fail('fountain.wasm', failure[0], failure[1]);
+      // A compressing server announces the compressed size, and ours the size once decoded too.
+      total = Number(response.headers.get(response.headers.has('Content-Encoding')
+        ? 'X-Decoded-Content-Length' : 'Content-Length')) || 0;
       var reader = response.body.getReader();
       var chunks = [];
       function next(part) {
         if (part.done) {
-          clearTimeout(stallTimer);
           var code = new Uint8Array(received);
           var at = 0;
           chunks.forEach(function(chunk) {
             code.set(chunk, at);
             at += chunk.length;
           });
-          startProgram(code);
-          return undefined;
+          // WebAssembly begins with its magic number, "\0asm".
+          if (!(code[0] === 0 && code[1] === 0x61 && code[2] === 0x73 && code[3] === 0x6d)) {
+            return fail('fountain.wasm', 'wrongFile', code[0] === 0x3c ? htmlInstead(response)
+              : 'it is not WebAssembly (' + typeOf(response) + ', without WebAssembly\'s magic number).');
+          }
+          return code;
         }
         chunks.push(part.value);
         received += part.value.length;
@@ -162,16 +274,28 @@ var Module = (function() {
         return reader.read().then(next);
       }
       return reader.read().then(next);
-    }).catch(function() {
+    });
+
+    Promise.all([codeLoaded, programChecked]).then(function(results) {
+      if (hasFailed) return;
       clearTimeout(stallTimer);
+      setBusy(false);
+      startProgram(results[0]);
+    }).catch(function(error) {
+      clearTimeout(stallTimer);
+      if (hasFailed || hasStopped) return;
+      hasFailed = true;
       var arrived = total > 0 ? kilobytes(received) + ' of ' + kilobytes(total) : kilobytes(received);
       if (isStalled) {
-        downloadFault('the download of the fountain stopped (' + arrived + ' arrived, nothing ' +
-                      'more for ' + kStallMillis / 1000 + ' s).',
-                      'Check the network connection, then try again.');
+        console.error(kSignature + 'fountain.wasm: nothing more arrived for ' + kStallMillis / 1000 +
+                      ' s after ' + arrived + ': the download was given up.');
+        faultToRetry('the download of the fountain stopped (' + arrived + ' arrived, nothing ' +
+                     'more for ' + kStallMillis / 1000 + ' s).',
+                     'Check the network connection, then try again.', load);
       } else {
-        downloadFault('the download of the fountain broke off (' + arrived + ' arrived).',
-                      'Check the network connection, then try again.');
+        console.error(kSignature + 'the download broke off: ' + error);
+        faultToRetry('the download of the fountain broke off (' + arrived + ' arrived).',
+                     'Check the network connection, then try again.', load);
       }
     });
   }
@@ -181,8 +305,19 @@ var Module = (function() {
     document.body.classList.remove('stopped', 'fault', 'retry');
     delete document.body.dataset.exitStatus;
     advice.textContent = '';
-    load();
+    canvas.setAttribute('aria-describedby', 'keys');
+    retryAction();
   });
+
+  // Keeps the page's files for a visit without a network, once the fountain runs (so the
+  // worker's copies do not compete with its first download). A page the worker serves already
+  // needs nothing more: the browser looks for a new worker at every visit itself.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) return;
+    navigator.serviceWorker.register('service-worker.js').catch(function(error) {
+      console.warn(kSignature + 'the page cannot be kept for use without a network: ' + error);
+    });
+  }
 
   if (typeof WebAssembly !== 'object') {
     fault('this browser does not run WebAssembly, or it has been turned off.', webAssemblyAdvice);

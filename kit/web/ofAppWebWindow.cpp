@@ -5,6 +5,8 @@
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -13,7 +15,6 @@
 #include "ofDisplayScale.h"
 #include "ofGLES2Drawing.h"
 #include "ofGraphics.h"
-#include "ofKitState.h"
 #include "ofPlatform.h"
 #include "ofSoftwareDrawing.h"
 #include "ofWebKeys.h"
@@ -24,7 +25,8 @@ void ofWebListen();
 void ofWebRequestFullscreen();
 void ofWebExitFullscreen();
 void ofWebSetCanvasSize(int width, int height);
-int ofWebFittedWidth(int width, int height);
+int ofWebSpaceDeviceWidth();
+int ofWebSpaceDeviceHeight();
 int ofWebPrefersOwnDrawing();
 int ofWebMake2dContext();
 void ofWebPutPixels(const uint8_t* pixels, int width, int height);
@@ -33,6 +35,9 @@ void ofWebPutPixels(const uint8_t* pixels, int width, int height);
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+// The window's logical size, which the page fits to its space.
+int windowedWidth = 0, windowedHeight = 0;
 
 // Gives the canvas a drawing buffer of width × height device pixels, shown at as many CSS
 // pixels as cover them (which full screen overrides).
@@ -49,10 +54,34 @@ void resizeCanvas(int width, int height) {
 // The page's display scale: device pixels per CSS pixel, which the browser's zoom changes too.
 float pageScale() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 
+// The scale a canvas `fitted` device pixels wide gives a window `width` logical pixels wide.
+float scaleForWidth(int fitted, int width) {
+    return static_cast<float>(fitted) / static_cast<float>(width);
+}
+
+// The largest width in device pixels, at most width × the page's scale, at which a window of
+// width × height logical pixels fits the page's space whole, keeping its shape: the kit's own
+// rounding of a length at a scale decides whether a width fits.
+int fittedWidth(int width, int height) {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int spaceWidth = ofWebSpaceDeviceWidth(), spaceHeight = ofWebSpaceDeviceHeight();
+    int fitted =
+        std::min({static_cast<int>(std::floor(width * ratio + 1e-6)), spaceWidth,
+                  static_cast<int>(std::floor(static_cast<double>(spaceHeight) * width / height))});
+    for (; fitted > 1; --fitted) {
+        const float scale = scaleForWidth(fitted, width);
+        if (ofDevicePixels(width, scale) == fitted &&
+            ofDevicePixels(height, scale) <= spaceHeight) {
+            break;
+        }
+    }
+    return std::max(1, fitted);
+}
+
 // The scale at which a window of width × height logical pixels fits the page's space whole: at
 // most the page's own, less where the space is smaller.
 float fittedScale(int width, int height) {
-    return static_cast<float>(ofWebFittedWidth(width, height)) / static_cast<float>(width);
+    return scaleForWidth(fittedWidth(width, height), width);
 }
 
 // Full screen, the canvas covers width × height CSS pixels at the page's scale.
@@ -64,17 +93,16 @@ void fillScreen(int width, int height) {
 
 // In the page, the canvas takes the window's logical size at the scale that fits it.
 void fitPage() {
-    const ofLoopValues& loop = ofLoop();
-    const float scale = fittedScale(loop.windowedWidth, loop.windowedHeight);
+    const float scale = fittedScale(windowedWidth, windowedHeight);
     ofInputDisplayScale(scale);
     // Placed anew in its space even where its size stays.
-    resizeCanvas(ofDevicePixels(loop.windowedWidth, scale),
-                 ofDevicePixels(loop.windowedHeight, scale));
+    resizeCanvas(ofDevicePixels(windowedWidth, scale), ofDevicePixels(windowedHeight, scale));
 }
 
-ofAppWebWindow& pageWindow() { return static_cast<ofAppWebWindow&>(*ofKit().window); }
+// The one page window, from its set-up on.
+ofAppWebWindow* thePage = nullptr;
 
-void onProcessExit() { ofInputProcessExiting(); }
+ofAppWebWindow& pageWindow() { return *thePage; }
 
 }  // namespace
 
@@ -89,14 +117,9 @@ void ofAppWebWindow::swapBuffers() { ofFlushDrawing(); }
 
 bool ofAppWebWindow::onAnimationFrame(double timeMillis) {
     // Exit handlers have run and the app is gone: the loop stops here.
-    if (ofKit().isProcessExiting) return false;
-    if (!pacer.takeRefresh(ofLoop(), timeMillis)) return true;
+    if (ofIsProcessExiting()) return false;
     const ofPassTime passTime(timeMillis);
-    ofInputPacedIdle();
-    if (isRedisplayPosted) {
-        isRedisplayPosted = false;
-        ofInputDisplay();
-    }
+    ofInputRefresh(pacer, timeMillis);
     return true;
 }
 
@@ -139,29 +162,26 @@ EMSCRIPTEN_KEEPALIVE void ofWebOnPointerMoved(double x, double y, int isButtonHe
 // The program's start, on the page's first animation frame at `timeMillis`.
 EMSCRIPTEN_KEEPALIVE void ofWebOnStartFrame(double timeMillis) {
     const ofPassTime startTime(timeMillis);
-    ofStartApp(pageWindow().startingApp());
+    ofStartApp();
 }
 
-// A double tap on a touch screen, which has no F key: the same as pressing it.
+// A double tap on a touch screen: the key the app says it stands for, whose full screen the
+// browser grants inside the tap's event.
 EMSCRIPTEN_KEEPALIVE void ofWebOnDoubleTap() {
-    ofInputKey('f', true);
+    ofInputDoubleTap();
     ofInputModeChangeAllowed();
-    ofInputKey('f', false);
 }
 
-// The canvas has gone full screen at width × height CSS pixels, or come out of it.
-EMSCRIPTEN_KEEPALIVE void ofWebOnFullscreenChange(int isFullscreen, int width, int height) {
-    if (isFullscreen) {
-        fillScreen(width, height);
-    } else {
-        ofInputFullscreenLeft();
-        fitPage();
-    }
+// The canvas has come out of full screen (the user's key, the browser's own way out), or the
+// browser refused it: back in the page's space. Going full screen is a change of layout.
+EMSCRIPTEN_KEEPALIVE void ofWebOnFullscreenLeft() {
+    ofInputFullscreenLeft();
+    fitPage();
 }
 
 // The page's display scale or the space it gives the canvas has changed (the browser's zoom,
-// its window moved to another monitor or resized, the page's messages grown); in full screen
-// the canvas covers width × height CSS pixels.
+// its window moved to another monitor or resized, the page's messages grown), or, in full
+// screen, the canvas's size: it covers width × height CSS pixels.
 EMSCRIPTEN_KEEPALIVE void ofWebOnLayoutChange(int isFullscreen, int width, int height) {
     if (isFullscreen) {
         fillScreen(width, height);
@@ -172,7 +192,10 @@ EMSCRIPTEN_KEEPALIVE void ofWebOnLayoutChange(int isFullscreen, int width, int h
 
 }  // extern "C"
 
-void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
+void ofAppWebWindow::setupOpenGL(const ofWindowRequest& request) {
+    thePage = this;
+    windowedWidth = request.width;
+    windowedHeight = request.height;
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = false;  // the page behind never shows through
@@ -192,18 +215,18 @@ void ofAppWebWindow::setupOpenGL(int width, int height, int windowMode) {
     } else {
         ofInputWindowSystemFault("this browser offers neither WebGL nor a 2-D canvas to draw on");
     }
-    std::atexit(onProcessExit);
+    ofWatchProcessExit();
 
-    const float scale = fittedScale(width, height);
-    const int deviceWidth = ofDevicePixels(width, scale),
-              deviceHeight = ofDevicePixels(height, scale);
+    const float scale = fittedScale(request.width, request.height);
+    const int deviceWidth = ofDevicePixels(request.width, scale),
+              deviceHeight = ofDevicePixels(request.height, scale);
     ofWebSetCanvasSize(deviceWidth, deviceHeight);
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(windowMode, deviceWidth, deviceHeight, scale);
+    ofInputWindowCreated(request.windowMode, deviceWidth, deviceHeight, scale);
 }
 
-void ofAppWebWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
-    appToStart = app;
+void ofAppWebWindow::runAppViaInfiniteLoop(ofBaseApp*) {
+    // The kit holds the app, and starts it on the first animation frame.
     ofWebListen();
     emscripten_unwind_to_js_event_loop();
 }

@@ -24,9 +24,11 @@ public:
     // Makes the page's canvas (#canvas) width × height logical pixels, shown whole in the
     // space the page gives it (at most one logical pixel per CSS pixel, and as many device
     // pixels as it covers), with a WebGL context: no antialiasing, opaque to the page behind it.
+    // The space is as the page's layout was last measured (the program starts once it has
+    // been), so that sizing the canvas never has the browser lay the page out on the spot.
     // Without WebGL, or where WebGL is itself drawn in software, an opaque 2-D context and the
     // kit's own drawing; without either, a fault.
-    void setupOpenGL(int width, int height, int windowMode) override;
+    void setupOpenGL(const ofWindowRequest& request) override;
     // Starts the app and the loop on the page's animation frames and unwinds to the browser
     // without returning: the program goes on in the page's events until it exits.
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
@@ -37,16 +39,13 @@ public:
     void reshape(int width, int height) override;
     // The browser shows what was drawn when the animation frame's callback returns.
     void swapBuffers() override;
-    void postRedisplay() override { isRedisplayPosted = true; }
+    // Every pass draws (ofInputRefresh).
+    void postRedisplay() override {}
 
     // The page's animation frame at `timeMillis`: runs a pass when the pacing allows. False
     // once the program has stopped.
     bool onAnimationFrame(double timeMillis);
-    // The app runAppViaInfiniteLoop was given, which starts on the first animation frame.
-    ofBaseApp* startingApp() const { return appToStart; }
 
 private:
     ofRefreshPacer pacer;
-    bool isRedisplayPosted = false;
-    ofBaseApp* appToStart = nullptr;
 };

@@ -1,6 +1,7 @@
 // The page's side of the web window (ofAppWebWindow.cpp): it listens to the page and forwards
 // each event to the program, which decides everything. Linked in with emcc's --js-library.
 mergeInto(LibraryManager.library, {
+  $ofWebPage__postset: 'ofWebPage.watchLayout();',
   $ofWebPage: {
     keyText: 0,
     keyCodeText: 0,
@@ -28,6 +29,50 @@ mergeInto(LibraryManager.library, {
       var bytes = new TextEncoder().encode(text).subarray(0, ofWebPage.keyTextSize - 1);
       HEAPU8.set(bytes, pointer);
       HEAPU8[pointer + bytes.length] = 0;
+    },
+
+    // The page's layout as the browser last laid it out, in CSS pixels: the space the page
+    // gives the canvas (its place in the window and its size) and the canvas's own size.
+    space: null,
+    canvasSize: null,
+    // Called with { space, canvas } (which of the two changed) once the program runs.
+    onLayout: null,
+    // Measures the layout in a ResizeObserver's callbacks only, which the browser calls once
+    // it has laid the page out: there the layout costs nothing to read, where anywhere else
+    // it may have to be laid out again on the spot (a forced layout), after the page's last
+    // change or the program's. The program waits for the first measurement before it starts
+    // (a run dependency), and is told of every change once it runs.
+    watchLayout: function() {
+      var canvas = Module['canvas'];
+      if (typeof ResizeObserver == 'undefined' || !canvas) return;
+      addRunDependency('ofWebLayout');
+      var space = canvas.parentElement;
+      var observer = new ResizeObserver(function(entries) {
+        var changed = { space: false, canvas: false };
+        entries.forEach(function(entry) {
+          var box = entry.contentRect;
+          if (entry.target === canvas) {
+            ofWebPage.canvasSize = { width: box.width, height: box.height };
+            changed.canvas = true;
+          } else {
+            var origin = space.getBoundingClientRect();
+            ofWebPage.space = { left: origin.left, top: origin.top, width: box.width, height: box.height };
+            changed.space = true;
+          }
+        });
+        if (ofWebPage.onLayout) {
+          ofWebPage.onLayout(changed);
+        } else if (changed.space && !ofWebPage.isMeasured) {
+          ofWebPage.isMeasured = true;
+          // Started in a task of its own, not in here: its start changes the page's messages,
+          // and a change of the space within this callback would be left for the next frame
+          // with the browser's error about it.
+          setTimeout(function() { removeRunDependency('ofWebLayout'); });
+        }
+      });
+      // One observer for both, so that when both change, both readings come in one call.
+      observer.observe(space);
+      observer.observe(canvas);
     },
   },
 
@@ -80,25 +125,32 @@ mergeInto(LibraryManager.library, {
 
     // The canvas follows the space the page gives it (the window's size, less the page's
     // messages) and the display scale (devicePixelRatio: the browser's zoom changes it, and
-    // so does a move to a monitor of another scale). The ratio is looked at before every
-    // frame: a media query on it would say so too, but not every browser tells it for every
-    // way it changes.
+    // so does a move to a monitor of another scale); full screen, it follows the canvas's own
+    // size, which is its window's (a browser may announce full screen before its window has
+    // grown to the screen, as Firefox under a window manager does on a busy machine, and a
+    // manager may resize a full-screen window later). The sizes come from the page's layout
+    // as last measured (ofWebPage.watchLayout). The ratio is looked at before every frame: a
+    // media query on it would say so too, but not every browser tells it for every way it
+    // changes.
     var scale = devicePixelRatio;
-    function onLayoutChange() {
+    function onLayout(changed) {
       scale = devicePixelRatio;
+      var isFullscreen = ofWebPage.isFullscreen();
+      if (!(isFullscreen ? changed.canvas : changed.space)) return;
       ofWebPage.call(function() {
-        _ofWebOnLayoutChange(ofWebPage.isFullscreen(), canvas.clientWidth, canvas.clientHeight);
+        _ofWebOnLayoutChange(isFullscreen, Math.round(ofWebPage.canvasSize.width),
+                             Math.round(ofWebPage.canvasSize.height));
       });
     }
     function followScale() {
-      if (devicePixelRatio !== scale) onLayoutChange();
+      if (devicePixelRatio !== scale) onLayout({ space: true, canvas: true });
     }
 
+    // Going full screen, the canvas's new size comes with the layout that follows
+    // (onLayout); coming out of it, the program puts it back in the page's space.
     function onFullscreenChange() {
-      ofWebPage.call(function() {
-        _ofWebOnFullscreenChange(ofWebPage.isFullscreen(), canvas.clientWidth,
-                                 canvas.clientHeight);
-      });
+      if (ofWebPage.isFullscreen()) return;
+      ofWebPage.call(function() { _ofWebOnFullscreenLeft(); });
     }
 
     function onAnimationFrame(time) {
@@ -128,47 +180,32 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
       canvas.addEventListener('touchend', onTouchEnd);
       document.addEventListener('fullscreenchange', onFullscreenChange);
-      // A browser may announce full screen before its window has grown to the screen (Firefox
-      // under a window manager does, on a busy machine), and a manager may resize a
-      // full-screen window later: the canvas follows its window for as long as it stays full
-      // screen. In the page, it follows the space it is given, which the page's messages
-      // change too.
-      window.addEventListener('resize', function() {
-        if (ofWebPage.isFullscreen()) onFullscreenChange();
-      });
-      new ResizeObserver(function() {
-        if (!ofWebPage.isFullscreen()) onLayoutChange();
-      }).observe(canvas.parentElement);
+      // Told of every change of the layout from now on, and fitted once now to the latest: it
+      // may have changed since the window was made.
+      ofWebPage.onLayout = onLayout;
+      onLayout({ space: true, canvas: true });
       // The first pass on the next frame, whose time is after the start's work: the figure's
       // first interval is the time from the start to the first frame drawn.
       requestAnimationFrame(onAnimationFrame);
     });
   },
 
-  // The largest width in device pixels, at most width × devicePixelRatio, at which a canvas of
-  // width × height CSS pixels fits the space the page gives it, whole, keeping its shape. The
-  // program's rule for the height at a scale (single precision, rounded half up) decides
-  // whether a width fits.
-  ofWebFittedWidth: function(width, height) {
-    var space = Module['canvas'].parentElement;
-    var ratio = devicePixelRatio;
-    var spaceWidth = Math.floor(space.clientWidth * ratio + 1e-6);
-    var spaceHeight = Math.floor(space.clientHeight * ratio + 1e-6);
-    function devicePixels(length, scale) { return Math.round(Math.fround(length * scale)); }
-    var fitted = Math.min(Math.floor(width * ratio + 1e-6), spaceWidth,
-                          Math.floor(spaceHeight * width / height));
-    for (; fitted > 1; --fitted) {
-      var scale = Math.fround(fitted / width);
-      if (devicePixels(width, scale) === fitted && devicePixels(height, scale) <= spaceHeight) break;
-    }
-    return Math.max(1, fitted);
+  // The space the page gives the canvas, in the device pixels it covers (whole ones: a part of
+  // one is no room for a pixel), as the page's layout was last measured.
+  ofWebSpaceDeviceWidth__deps: ['$ofWebPage'],
+  ofWebSpaceDeviceWidth: function() {
+    return Math.floor(ofWebPage.space.width * devicePixelRatio + 1e-6);
+  },
+  ofWebSpaceDeviceHeight__deps: ['$ofWebPage'],
+  ofWebSpaceDeviceHeight: function() {
+    return Math.floor(ofWebPage.space.height * devicePixelRatio + 1e-6);
   },
 
   ofWebRequestFullscreen__deps: ['$ofWebPage'],
   ofWebRequestFullscreen: function() {
     // Refused (no user gesture, or a page that may not): the window stays a window.
     Module['canvas'].requestFullscreen().catch(function() {
-      ofWebPage.call(function() { _ofWebOnFullscreenChange(0, 0, 0); });
+      ofWebPage.call(function() { _ofWebOnFullscreenLeft(); });
     });
   },
 
@@ -180,11 +217,20 @@ mergeInto(LibraryManager.library, {
   // is itself drawn in software, the kit's path costs less a frame (its pixels are the same),
   // unless the page's address asks for WebGL (?webgl). Asked of a canvas of its own, since a
   // canvas keeps the first kind of context it gives; its context goes with it (losing it on
-  // purpose would have Firefox warn on the console).
+  // purpose would have Firefox warn on the console). It asks only for a context the browser
+  // draws without a major performance caveat: where WebGL is software (or absent) the browser
+  // gives none, quietly, where a software context made regardless would have Chromium warn on
+  // the console that its automatic fallback to software WebGL is deprecated.
   ofWebPrefersOwnDrawing: function() {
     if (new URLSearchParams(location.search).has('webgl')) return 0;
-    var gl = document.createElement('canvas').getContext('webgl');
-    if (!gl) return 0;
+    // A headless Chromium draws WebGL in software unless told otherwise, and, unless told that
+    // this is safe, warns at a page's first context that its automatic fallback to software
+    // WebGL is deprecated, whatever caveat the page asked for: it is not asked.
+    if (/HeadlessChrome\//.test(navigator.userAgent)) return 1;
+    var gl = document.createElement('canvas').getContext('webgl', { failIfMajorPerformanceCaveat: true });
+    if (!gl) return 1;
+    // Not every browser counts its software renderer as a caveat (Firefox on Mesa's llvmpipe):
+    // the renderer's name says.
     // Firefox names the renderer in RENDERER (and warns on the extension); Chromium says
     // "WebKit WebGL" there and names it in the extension's.
     var renderer = String(gl.getParameter(gl.RENDERER));
@@ -213,20 +259,22 @@ mergeInto(LibraryManager.library, {
   // CSS pixels as cover them, centred in its space on whole device pixels, so that one canvas
   // pixel is one device pixel (full screen, the browser's own style stretches the canvas to
   // the screen, whose size it has). Setting a canvas's size clears it, even to the size it has.
+  // The page's style has shown it at about that size and place from the first paint; this puts
+  // it on whole device pixels. It only writes: the space's place and size are as last measured.
+  ofWebSetCanvasSize__deps: ['$ofWebPage'],
   ofWebSetCanvasSize: function(width, height) {
     var canvas = Module['canvas'];
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     var ratio = devicePixelRatio;
-    var space = canvas.parentElement;
-    var origin = space.getBoundingClientRect();
+    var space = ofWebPage.space;
     function place(start, spaceLength, length) {
       var first = Math.round(start * ratio + Math.max(0, spaceLength * ratio - length) / 2);
       return (first / ratio - start) + 'px';
     }
     canvas.style.width = width / ratio + 'px';
     canvas.style.height = height / ratio + 'px';
-    canvas.style.left = place(origin.left, space.clientWidth, width);
-    canvas.style.top = place(origin.top, space.clientHeight, height);
+    canvas.style.left = place(space.left, space.width, width);
+    canvas.style.top = place(space.top, space.height, height);
   },
 });

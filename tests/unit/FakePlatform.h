@@ -20,7 +20,7 @@ using Calls = std::vector<std::string>;
 class FakeWindow : public ofAppBaseWindow {
 public:
     explicit FakeWindow(Calls& log) : log_(log) {}
-    void setupOpenGL(int, int, int) override {}
+    void setupOpenGL(const ofWindowRequest&) override {}
     void runAppViaInfiniteLoop(ofBaseApp*) override {}
     void setVerticalSync(bool) override {}
     std::optional<ofWindowPosition> windowPosition() override {

@@ -25,10 +25,11 @@ const kSoftwareWebGL = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'
 
 export class Browser {
   // `flags` go to Chromium beside the tests' own. With a `display`, Chromium runs there as a
-  // user's would, with its own choice of GL, so without the software WebGL flags.
-  static async launch({ windowWidth = 1280, windowHeight = 900, flags = [], display } = {}) {
+  // user's would, with its own choice of GL, so without the software WebGL flags; without
+  // `isSoftwareWebGLAllowed`, headless Chromium falls back to it by itself, and says so.
+  static async launch({ windowWidth = 1280, windowHeight = 900, flags = [], display, isSoftwareWebGLAllowed = true } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'fountain-chromium-'));
-    const mode = display ? [] : ['--headless', ...kSoftwareWebGL];
+    const mode = display ? [] : ['--headless', ...(isSoftwareWebGLAllowed ? kSoftwareWebGL : [])];
     const child = spawn(chromiumPath,
       [...kFlags, ...mode, ...flags, `--user-data-dir=${profile}`,
         `--window-size=${windowWidth},${windowHeight}`, '--window-position=0,0', 'about:blank'],
@@ -268,6 +269,23 @@ export class Page {
 
   // What the page said on its console, and every exception it left uncaught.
   async consoleMessages() { return this.console; }
+
+  // The page's accessibility tree as Chromium gives it to a screen reader: each node that is
+  // not ignored, with its role, name, description, its live region's politeness, and the roles
+  // of the nodes it is inside. `until` is for Firefox's, which arrives in its own time.
+  async accessibilityTree() {
+    const { nodes } = await this.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value ?? '';
+    return nodes.filter((node) => !node.ignored).map((node) => {
+      const inside = [];
+      for (let up = byId.get(node.parentId); up; up = byId.get(up.parentId)) inside.push(up.role?.value);
+      return {
+        role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
+        live: property(node, 'live'), inside,
+      };
+    });
+  }
 
   async close() { await this.browser.send('Target.closeTarget', { targetId: this.targetId }); }
 

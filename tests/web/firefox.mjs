@@ -45,6 +45,9 @@ const kPreferences = {
 const kKeys = { Escape: '\uE00C', ArrowRight: '\uE014', F1: '\uE031' };
 const kModifiers = [[1, '\uE00A'], [2, '\uE009'], [4, '\uE03D'], [8, '\uE008']];
 const kElement = 'element-6066-11e4-a52e-4f735466cecf';
+// How long the accessibility tree may take to show what a test waits for: the page has long
+// changed by then, and the tree is not following it.
+const kAccessibilityMillis = 20000;
 
 export class Firefox {
   // `preferences` go into the fresh profile beside the tests' own; `display` is the X server's;
@@ -288,8 +291,16 @@ export class FirefoxPage {
     await this.evaluate(`window.dump(${JSON.stringify(mark + '\n')})`);
     await this.browser.waitForOutput(mark, this.outputFrom);
     const output = this.browser.output.slice(this.outputFrom, this.browser.output.indexOf(mark, this.outputFrom));
+    // Firefox writes a call's one string in quotes, as JSON would.
+    const unquoted = (text) => {
+      try {
+        return /^".*"$/.test(text) ? JSON.parse(text) : text;
+      } catch {
+        return text;
+      }
+    };
     const messages = output.split('\n').filter((line) => /^console\.\w+:/.test(line))
-      .map((line) => ({ level: line.slice(8, line.indexOf(':')), text: line.slice(line.indexOf(':') + 2) }));
+      .map((line) => ({ level: line.slice(8, line.indexOf(':')), text: unquoted(line.slice(line.indexOf(':') + 2)) }));
     // The page's own messages, and those of no page that name its server since it opened (the
     // same server's earlier pages say so too, with their own window).
     const logged = await this.browser.inChrome(`
@@ -302,6 +313,41 @@ export class FirefoxPage {
                        text: m instanceof Ci.nsIScriptError ? \`\${m.sourceName}: \${m.errorMessage}\` : m.message }));`,
     [this.windowId, new URL(this.url).origin, this.openedAt]);
     return [...messages, ...logged];
+  }
+
+  // The page's accessibility tree as Firefox gives it to a screen reader, in the shape of
+  // Chromium's (browser.mjs), once `until` (a function's source, given the nodes) holds of it:
+  // Firefox starts its accessibility service when first asked, and the tree of a page in
+  // another process comes over in its own time, as do its changes.
+  async accessibilityTree(until = '(nodes) => nodes.length > 0') {
+    const nodes = await this.browser.inChrome(`
+      const isComplete = ${until};
+      const service = Cc['@mozilla.org/accessibilityService;1'].getService(Ci.nsIAccessibilityService);
+      const read = () => {
+        const nodes = [];
+        const walk = (node, inside) => {
+          let live = '';
+          try {
+            live = node.attributes.getStringProperty('live');
+          } catch {
+            // no such attribute
+          }
+          const role = service.getStringRole(node.role);
+          nodes.push({ role, name: node.name ?? '', description: node.description ?? '', live, inside });
+          for (let child = node.firstChild; child; child = child.nextSibling) walk(child, [role, ...inside]);
+        };
+        const root = service.getAccessibleFor(gBrowser.selectedBrowser);
+        if (root) walk(root, []);
+        return nodes;
+      };
+      return (async () => {
+        const deadline = Date.now() + ${kAccessibilityMillis};
+        for (let nodes = read(); ; nodes = read()) {
+          if (isComplete(nodes) || Date.now() > deadline) return nodes;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+      })();`);
+    return nodes;
   }
 
   async close() {

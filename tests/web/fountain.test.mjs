@@ -5,7 +5,7 @@
 // The second folder holds a page that draws known shapes with the kit (shapesPage.cpp).
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -14,6 +14,7 @@ import { Browser } from './browser.mjs';
 import { Firefox } from './firefox.mjs';
 import { loadFont, pixelsOfColor, readText, textInk } from './glyphs.mjs';
 import { Image } from './image.mjs';
+import { versionServiceWorker } from '../../web/build-page.mjs';
 import { servePageCopy } from './pages.mjs';
 import { Xvfb } from './xvfb.mjs';
 
@@ -93,6 +94,8 @@ const isAboutTheProbe = (message) =>
 // With WebGL turned off, Firefox notes its refusal when the page asks for a WebGL context.
 const isTheBrowsersRefusal = (message) =>
   isWithoutWebGL && /Failed to create WebGL context: WebGL is currently disabled/.test(message.text);
+// The page's own scripts, as a stack trace or the browser's messages name them.
+const isThePagesScript = (url) => /\/(page|fountain)\.js(\?|$)/.test(url ?? '');
 
 // A served page's address, with `query`'s parameters. With WebGL on, the page is asked for it
 // (?webgl): this machine's WebGL is drawn in software, where the page would otherwise choose
@@ -158,6 +161,18 @@ async function waitForFrameCondition(page, condition, frames) {
 
 const waitForFrames = (page, count) =>
   waitWhileDrawing(page, `fountainProbe.drawTimes.length >= ${count}`);
+
+// Whether the canvas is fitted to its window: in view, one canvas pixel per device pixel, as
+// large as fits.
+const kFitted = `(() => {
+  const box = canvas.getBoundingClientRect();
+  const space = canvas.parentElement.getBoundingClientRect();
+  const device = (length) => Math.floor(length * devicePixelRatio);
+  return box.bottom <= innerHeight + 0.01 && box.right <= innerWidth + 0.01 &&
+    Math.round(box.width * devicePixelRatio) === canvas.width &&
+    (canvas.width >= device(space.width) - 1 || canvas.height >= device(space.height) - 1 ||
+     canvas.width === device(${kWidth}));
+})()`;
 
 // The next frame the program draws, read back from its canvas before the browser shows it.
 async function captureFrame(page) {
@@ -263,6 +278,119 @@ describe('the fountain page', () => {
     assert.ok(frame.colors[kWhite] > 50, `${frame.colors[kWhite]} white pixels`);
   });
 
+  test('says nothing on the console when it chooses its drawing itself', async () => {
+    // The page's renderer probe and the program ask the browser for WebGL without a warning
+    // (where WebGL is off, Firefox notes its refusal of the one request there is).
+    const page = await browser.newPage();
+    let messages;
+    try {
+      await page.open(server.url);
+      await waitForFrames(page, 10);
+      messages = await page.consoleMessages();
+    } finally {
+      await page.close();
+    }
+    const refusals = messages.filter(isTheBrowsersRefusal);
+    assert.ok(refusals.length <= 1, `WebGL asked for ${refusals.length} times: ${JSON.stringify(refusals)}`);
+    assert.deepEqual(messages.filter((message) => !isTheBrowsersRefusal(message)), [], 'a quiet console');
+  });
+
+  test('says nothing on the console in a headless Chromium that warns of its software WebGL', { skip: (isFirefox || isWithoutWebGL) && 'headless Chromium\'s case' }, async () => {
+    // Without leave to draw WebGL in software, headless Chromium warns that its fallback to
+    // it is deprecated at the first WebGL context a page asks for, even one asked for without
+    // a performance caveat.
+    const headless = await Browser.launch({ isSoftwareWebGLAllowed: false });
+    let messages;
+    let context;
+    try {
+      const page = await headless.newPage();
+      await page.open(server.url);
+      await waitForFrames(page, 10);
+      messages = await page.consoleMessages();
+      [context] = await page.evaluate('fountainProbe.contexts');
+    } finally {
+      await headless.close();
+    }
+    assert.equal(context.type, '2d');
+    assert.deepEqual(messages, [], 'a quiet console');
+  });
+
+  test('tells a screen reader what the canvas shows, each status as it comes, and the keys', async (t) => {
+    const page = await openFountain(t);
+    const kRoles = isFirefox
+      ? { image: 'graphic', status: 'statusbar', text: 'text leaf' }
+      : { image: 'image', status: 'status', text: 'StaticText' };
+    const kHint = 'F switches between the page and full screen; Escape stops the fountain.';
+    const imagesIn = (nodes) => nodes.filter((node) => node.role === kRoles.image);
+    const statusTexts = (nodes) => nodes.filter((node) => node.role === kRoles.text && node.inside.includes(kRoles.status))
+      .map((node) => node.name).join(' ');
+    // Each tree once it shows the status `text`, for Firefox's, which follows the page in its own time.
+    const treeSaying = (text) => page.accessibilityTree(`(nodes) => nodes.some((node) =>
+      node.role === ${JSON.stringify(kRoles.text)} && node.inside.includes(${JSON.stringify(kRoles.status)}) &&
+      node.name.startsWith(${JSON.stringify(text)}))`);
+
+    let nodes = await treeSaying('Running.');
+    const [canvas, ...others] = imagesIn(nodes);
+    assert.deepEqual(others, [], 'one image');
+    assert.match(canvas.name, /^A fountain of white discs spraying upward, with the frame rate and particle count$/);
+    assert.equal(canvas.description, kHint, 'the keys, with the canvas');
+    // The status, a polite live region, and what it says.
+    const [status] = nodes.filter((node) => node.role === kRoles.status);
+    assert.equal(status.live, 'polite');
+    assert.equal(statusTexts(nodes), 'Running.');
+    assert.ok(nodes.some((node) => node.role === kRoles.text && node.name === kHint), 'the key hint read as text');
+
+    await page.press('Escape', { code: 'Escape', keyCode: 27 });
+    nodes = await treeSaying('The fountain has stopped.');
+    assert.match(statusTexts(nodes), /^The fountain has stopped\. Reload the page/);
+    assert.equal(imagesIn(nodes)[0].description, '', 'no keys for a program that has stopped');
+    assert.ok(!nodes.some((node) => node.name === kHint), 'no key hint for a program that has stopped');
+  });
+
+  test('fits the canvas without making the browser lay the page out on the spot', { skip: isFirefox && 'Chromium\'s trace' }, async (t) => {
+    // Chromium's trace gives each layout done while a script waited for it (forced) the
+    // script's stack: while the page loads in a small window, is resized and goes full screen
+    // and back, none of them is the page's own.
+    const page = await browser.newPage();
+    const events = [];
+    browser.on('Tracing.dataCollected', (params, session) => {
+      if (session === page.sessionId) events.push(...params.value);
+    });
+    const traced = new Promise((resolve) => browser.on('Tracing.tracingComplete', (params, session) => {
+      if (session === page.sessionId) resolve();
+    }));
+    try {
+      await page.resize(1024, 768);
+      await page.send('Tracing.start', {
+        categories: 'devtools.timeline,disabled-by-default-devtools.timeline.stack', transferMode: 'ReportEvents',
+      });
+      await page.open(addressOf(server));
+      await waitForFrames(page, 1);
+      for (const [width, height] of [[800, 600], [1280, 900]]) {
+        await page.resize(width, height);
+        await waitForFrameCondition(page, `innerWidth === ${width} && ${kFitted}`, kFramesForASwitch);
+      }
+      await page.press('f', { code: 'KeyF', keyCode: 70 });
+      await waitForFrameCondition(page, `document.fullscreenElement === canvas && (() => {
+        const box = canvas.getBoundingClientRect();
+        return canvas.width === Math.round(box.width * devicePixelRatio) && box.width > ${kWidth} / 2 &&
+          canvas.height === Math.round(box.height * devicePixelRatio);
+      })()`, kFramesForASwitch);
+      await page.press('F', { code: 'KeyF', keyCode: 70, modifiers: 8 });
+      await waitForFrameCondition(page, `!document.fullscreenElement && ${kFitted}`, kFramesForASwitch);
+      await page.send('Tracing.end');
+      await traced;
+    } finally {
+      await page.close();
+    }
+    const layouts = events.filter((event) => /^(Layout|UpdateLayoutTree)$/.test(event.name));
+    assert.ok(layouts.length > 0, 'layouts traced');
+    const forced = layouts.filter((event) => (event.args?.beginData?.stackTrace ?? [])
+      .some((frame) => isThePagesScript(frame.url)))
+      .map((event) => `${event.name} from ${event.args.beginData.stackTrace.map((frame) => `${frame.functionName}@${frame.url}:${frame.lineNumber}`).join(' < ')}`);
+    assert.deepEqual(forced, [], 'layouts the page forced');
+  });
+
   test('draws with the kit\'s own path where the browser\'s WebGL is itself software, with WebGL where the address asks', async (t) => {
     // One page at a time: Firefox's driver works in one tab.
     const contextOf = async (url) => {
@@ -312,16 +440,7 @@ describe('the fountain page', () => {
       // manager and toolbars leave of the window, near that.
       await waitForFrameCondition(page, `innerWidth !== ${previous[0]} || innerHeight !== ${previous[1]}`,
         kFramesForASwitch);
-      // The canvas refitted: in view, one canvas pixel per device pixel, as large as fits.
-      await waitForFrameCondition(page, `(() => {
-        const box = canvas.getBoundingClientRect();
-        const space = canvas.parentElement.getBoundingClientRect();
-        const device = (length) => Math.floor(length * devicePixelRatio);
-        return box.bottom <= innerHeight + 0.01 && box.right <= innerWidth + 0.01 &&
-          Math.round(box.width * devicePixelRatio) === canvas.width &&
-          (canvas.width >= device(space.width) - 1 || canvas.height >= device(space.height) - 1 ||
-           canvas.width === device(${kWidth}));
-      })()`, kFramesForASwitch);
+      await waitForFrameCondition(page, kFitted, kFramesForASwitch);
       const layout = await page.evaluate(`(() => {
         const box = canvas.getBoundingClientRect();
         const space = canvas.parentElement.getBoundingClientRect();
@@ -823,6 +942,37 @@ describe('the page on a slow network', { skip: isWithoutWebGL && 'the download i
     assert.equal(shown[shown.length - 1], 'Running.');
   });
 
+  test('shows the canvas at its fitted size from the first paint, in view while the program loads', async (t) => {
+    const served = await servePageCopy(pageFolder,
+      { slowFiles: { 'fountain.wasm': { bytesPerChunk: 16384, chunkMillis: 100 } } });
+    t.after(() => served.close());
+    const page = await openFountain(t, addressOf(served), (small) => small.resize(1024, 768));
+    // Firefox's window is shared by its tabs: back to the tests' size.
+    if (isFirefox) t.after(() => page.resize(1280, 900));
+    // Nothing for the first paint to wait for: the style inside the page, its script deferred.
+    assert.deepEqual(await page.evaluate(`[document.querySelectorAll('link[rel="stylesheet"]').length,
+      [...document.querySelectorAll('script[src="page.js"]')].map((script) => script.defer),
+      document.querySelector('meta[name="description"]').content]`),
+    [0, [true], 'A fountain of white discs spraying upward, with its frame rate and particle count: ' +
+      'the fountain program in the browser. F switches to full screen; Escape stops it.']);
+    const boxes = await page.evaluate('fountainProbe.canvasBoxes');
+    const [ratio, final] = await page.evaluate(`(() => {
+      const box = canvas.getBoundingClientRect();
+      return [devicePixelRatio, [box.x, box.y, box.width, box.height]];
+    })()`);
+    assert.ok(boxes.length > 0 && !boxes[0].hasStarted, 'the canvas laid out before the program drew');
+    for (const { box: [x, y, width, height], view: [viewWidth, viewHeight], scroll, hasStarted } of boxes) {
+      const where = `${hasStarted ? 'running' : 'loading'}: the canvas at ${x}, ${y}, ${width} × ${height} in ${viewWidth} × ${viewHeight}`;
+      assert.ok(x >= 0 && y >= 0 && x + width <= viewWidth + 0.01 && y + height <= viewHeight + 0.01, where);
+      assert.ok(scroll[0] <= viewWidth && scroll[1] <= viewHeight, `${where}: ${scroll} to scroll`);
+      assert.ok(Math.abs(height - width * 9 / 16) <= 1, `${where}: 16 : 9`);
+    }
+    // Where the program keeps it, within a device pixel of where the page first showed it.
+    const first = boxes[0].box;
+    assert.ok(final.every((value, i) => Math.abs(value - first[i]) <= 1 / ratio),
+      `first shown at ${first}, drawn at ${final}`);
+  });
+
   test('a download that stops making progress becomes a fault to read, with a retry that starts the fountain', async () => {
     const half = 65536;
     const served = await servePageCopy(pageFolder,
@@ -855,22 +1005,149 @@ describe('the page on a slow network', { skip: isWithoutWebGL && 'the download i
   });
 });
 
+describe('the page as an app', { skip: isWithoutWebGL && 'the same for either drawing' }, () => {
+  const kIcons = join(here, '../../packaging/icons');
+
+  test('can be installed: its manifest names the fountain, full screen on black, with the desktop\'s icons', async (t) => {
+    const page = await openFountain(t);
+    const { type, manifest } = await page.evaluate(`(async () => {
+      const response = await fetch(document.querySelector('link[rel="manifest"]').href);
+      return { type: response.headers.get('Content-Type'), manifest: await response.json() };
+    })()`);
+    assert.equal(type, 'application/manifest+json');
+    const { name, short_name: shortName, display, background_color: background, theme_color: theme, icons } = manifest;
+    assert.deepEqual({ name, shortName, display, background, theme },
+      { name: 'fountain', shortName: 'fountain', display: 'fullscreen', background: '#000000', theme: '#000000' });
+    // Each of the desktop's icons, the same image, at the size its name gives.
+    const desktop = readdirSync(kIcons).filter((file) => /^fountain-\d+\.png$/.test(file)).sort();
+    assert.deepEqual(icons.map(({ src }) => src).sort(), desktop.map((file) => `icons/${file}`));
+    for (const { src, sizes, type: iconType } of icons) {
+      const size = /-(\d+)\.png$/.exec(src)[1];
+      assert.deepEqual([sizes, iconType], [`${size}x${size}`, 'image/png'], src);
+      const served = await page.evaluate(`fetch(${JSON.stringify(src)}).then((r) => r.arrayBuffer())
+        .then((bytes) => { let text = ''; for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte); return btoa(text); })`);
+      assert.ok(Buffer.from(served, 'base64').equals(readFileSync(join(kIcons, src.slice('icons/'.length)))), `${src}: the desktop's image`);
+    }
+    if (!isFirefox) {
+      // What Chromium makes of it for installing.
+      const { url, errors } = await page.send('Page.getAppManifest');
+      assert.match(url, /\/manifest\.webmanifest$/);
+      assert.deepEqual(errors, []);
+    }
+  });
+
+  test('starts without a network once visited, and takes a new build at the next visit', async () => {
+    const served = await servePageCopy(pageFolder);
+    const page = await browser.newPage();
+    // The page's files: all the folder holds but its worker, as the visitor's browser keeps them.
+    const filesOf = (folder, under = '') => readdirSync(join(folder, under), { withFileTypes: true })
+      .flatMap((entry) => entry.isDirectory() ? filesOf(folder, `${under}${entry.name}/`) : [`/${under}${entry.name}`]);
+    const keptFiles = (build) => page.evaluate(`(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      // Until the worker of this build has taken over the page and, done activating, has
+      // dropped the copies of any other: looked at again whenever a worker of the page's
+      // changes its state. One that never gets there has failed its build.
+      let names = [];
+      await new Promise((resolve, reject) => {
+        let looking = Promise.resolve();
+        const look = () => {
+          looking = looking.then(async () => {
+            names = await caches.keys();
+            if (navigator.serviceWorker.controller && registration.active?.state === 'activated' &&
+                names.join() === 'fountain-${build}') resolve();
+          });
+        };
+        const watch = (worker) => worker?.addEventListener('statechange', look);
+        [registration.installing, registration.waiting, registration.active].forEach(watch);
+        registration.addEventListener('updatefound', () => watch(registration.installing));
+        navigator.serviceWorker.addEventListener('controllerchange', look);
+        look();
+        setTimeout(() => reject(new Error("the page's copies: " + names)), 60000);
+      });
+      const kept = await (await caches.open('fountain-${build}')).keys();
+      return kept.map((request) => new URL(request.url).pathname).sort();
+    })()`);
+    const startsOnItsOwn = async (build) => {
+      await page.open(addressOf(served));
+      await waitForFrames(page, 1);
+      assert.equal(await page.evaluate('document.getElementById("status").textContent'), 'Running.');
+      assert.equal(await page.evaluate('document.documentElement.dataset.build ?? null'), build);
+    };
+    try {
+      await page.open(addressOf(served));
+      await waitForFrames(page, 1);
+      assert.deepEqual(await keptFiles(served.build),
+        filesOf(served.folder).filter((file) => file !== '/service-worker.js').sort());
+      // No network: the kept copy starts the fountain.
+      await served.stop();
+      await startsOnItsOwn(null);
+
+      // A new build on the server: the next visit shows it, and it is what is kept from then on.
+      const index = join(served.folder, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<html lang="en">', '<html lang="en" data-build="2">'));
+      const build = versionServiceWorker(served.folder);
+      await served.restart();
+      await startsOnItsOwn('2');
+      assert.ok((await keptFiles(build)).includes('/index.html'));
+      await served.stop();
+      await startsOnItsOwn('2');
+      const messages = await page.consoleMessages();
+      assert.deepEqual(messages, [], 'a quiet console');
+    } finally {
+      await page.close();
+      await served.close();
+    }
+  });
+});
+
 describe('a page that cannot run', () => {
+  // What a broken server answers for a file: its own error page, or its index page for every
+  // address it has no file for.
+  const kServerError = { status: 500, type: 'text/html', body: '<!DOCTYPE html><title>500 Internal Server Error</title>' };
+  const kIndexPage = { status: 200, type: 'text/html', body: 'index.html' };
+  const kTryAgain = /^Try again in a moment; if it keeps happening, let whoever runs the site know\.$/;
   const kCases = [
     { name: 'its WebAssembly file missing from the server', without: ['fountain.wasm'],
-      reason: /fountain\.wasm, did not load/, advice: /Reload the page.*server lacks the file/ },
+      reason: /a part of this page is missing from the site\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.wasm: the server has no such file \(404 Not Found\)/ },
     { name: 'its program missing from the server', without: ['fountain.js'],
-      reason: /fountain\.js, did not load/, advice: /Reload the page.*server lacks the file/ },
+      reason: /a part of this page is missing from the site\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.js: the server has no such file \(404 Not Found\)/ },
+    { name: 'a server error for its WebAssembly file', answers: { 'fountain.wasm': kServerError },
+      reason: /the site had a problem sending it\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.wasm: the server answered 500 Internal Server Error\.$/ },
+    { name: 'a server error for its program', answers: { 'fountain.js': kServerError },
+      reason: /the site had a problem sending it\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.js: the server answered 500 Internal Server Error\.$/ },
+    { name: 'an HTML page for its WebAssembly file', answers: { 'fountain.wasm': kIndexPage },
+      reason: /the site sent something else in place of the fountain\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.wasm: the server answered with an HTML page \(text\/html\) in its place/ },
+    { name: 'an HTML page for its program', answers: { 'fountain.js': kIndexPage },
+      reason: /the site sent something else in place of the fountain\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.js: the server answered with an HTML page \(text\/html\) in its place/ },
+    { name: 'its program cut short', answers: { 'fountain.js': { status: 200, type: 'text/javascript', body: 'var Module = (function() {' } },
+      reason: /the fountain arrived damaged\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.js: it is not the program, or not all of it: .*SyntaxError/ },
+    { name: 'its WebAssembly file damaged', answers: { 'fountain.wasm': { status: 200, type: 'application/wasm', body: Buffer.from('\0asm\x01\0\0\0\x01\xff\xff') } },
+      reason: /the fountain arrived damaged\.$/, advice: kTryAgain, retryReloads: true,
+      // The runtime's own lines, as it gives up compiling.
+      logged: /CompileError/ },
     { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
       reason: /does not run WebAssembly/,
       advice: isFirefox ? /javascript\.options\.wasm.*about:config/ : /chrome:\/\/settings\/content\/v8/ },
     { name: 'no way to draw on the canvas', refuseDrawing: true,
       reason: /neither WebGL nor a 2-D canvas/,
-      advice: isFirefox ? /webgl\.disabled.*about:config/ : /chrome:\/\/settings\/system/ },
+      advice: isFirefox ? /webgl\.disabled.*about:config/ : /chrome:\/\/settings\/system/,
+      logged: /neither WebGL nor a 2-D canvas/ },
   ];
-  for (const { name, without = [], refuseDrawing, browserOptions, reason, advice } of kCases) {
-    test(`says why and what to do, in view in a window of 1024 × 768, with status 1: ${name}`, async () => {
-      const served = await servePageCopy(pageFolder, { without, refuseDrawing });
+  // The browser's own line about a request that failed, which the page cannot keep off the
+  // console: Chromium's for an error status, Firefox's for a script it would not run.
+  const isAboutTheRequest = (message) =>
+    /Failed to load resource: the server responded with a status of|Loading failed for the <script>/.test(message.text);
+  for (const { name, without = [], answers = {}, refuseDrawing, browserOptions, reason, advice, logged, retryReloads } of kCases) {
+    const isMendable = without.length > 0 || Object.keys(answers).length > 0;
+    test(`says why in plain words and what to do, in view in a window of 1024 × 768, with status 1: ${name}`, async () => {
+      const served = await servePageCopy(pageFolder, { without, refuseDrawing, answers });
       const faultyBrowser = browserOptions ? await launchBrowser(browserOptions) : browser;
       const page = await faultyBrowser.newPage();
       let shown;
@@ -880,23 +1157,39 @@ describe('a page that cannot run', () => {
         await page.open(served.url);
         shown = await page.evaluate(kStopped);
         messages = await page.consoleMessages();
+        assert.equal(shown.exitStatus, '1');
+        assert.match(shown.status, /^The fountain has stopped on a fault: /);
+        assert.match(shown.status, reason);
+        assert.match(shown.advice, advice);
+        // The visitor's words: no file names, no error's own text, no status codes, no build.
+        assert.doesNotMatch(`${shown.status} ${shown.advice}`,
+          /fountain\.(wasm|js)|Error|Unexpected|magic|\b[45]\d\d\b|HTML|scripts\/|build-web/);
+        assert.deepEqual(shown.inView, isMendable ? ['status', 'advice', 'retry'] : ['status', 'advice'],
+          'the reason, the advice and a retry where one may help, in view');
+        assert.equal(shown.isKeyHintShown, false, 'no key hint for a program that has stopped');
+        // The technical reason, on the console for whoever hosts the page, and at most the
+        // browser's line about the request.
+        const own = messages.filter((message) => !isAboutTheRequest(message));
+        if (logged) {
+          assert.ok(own.length > 0, 'the reason on the console');
+          for (const message of own) assert.match(message.text, logged);
+        } else {
+          assert.deepEqual(own, [], 'a quiet console');
+        }
+        assert.ok(messages.length - own.length <= 1, JSON.stringify(messages));
+        if (isMendable && !retryReloads) {
+          // The server mended, the retry runs the fountain.
+          for (const file of without) copyFileSync(join(pageFolder, file), join(served.folder, file));
+          for (const file of Object.keys(answers)) delete served.answers[file];
+          await page.evaluate('document.getElementById("retry").click()');
+          await waitForFrames(page, 1);
+          assert.equal(await page.evaluate('document.getElementById("status").textContent'), 'Running.');
+        }
       } finally {
         await page.close();
         if (isFirefox && faultyBrowser === browser) await page.resize(1280, 900);
         if (faultyBrowser !== browser) await faultyBrowser.close();
         await served.close();
-      }
-      assert.equal(shown.exitStatus, '1');
-      assert.match(shown.status, /^The fountain has stopped on a fault: /);
-      assert.match(shown.status, reason);
-      assert.match(shown.advice, advice);
-      assert.deepEqual(shown.inView, ['status', 'advice'], 'the reason and the advice in view');
-      assert.equal(shown.isKeyHintShown, false, 'no key hint for a program that has stopped');
-      if (without.length > 0) {
-        // The page's own message, and at most the browser's line about the missing file.
-        const others = messages.filter((message) => !/404|Not Found|Loading failed/i.test(message.text));
-        assert.deepEqual(others, [], 'a quiet console');
-        assert.ok(messages.length <= 1, JSON.stringify(messages));
       }
     });
   }

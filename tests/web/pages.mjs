@@ -1,11 +1,13 @@
 // Pages as the tests serve them: a copy of a built page folder, with the probe (probe.js) as
 // the page's first script so that it watches the program from its start in every browser,
-// and without the files a case leaves out. Served from 127.0.0.1 like the real one.
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+// and without the files a case leaves out. Served from 127.0.0.1 like the real one, with its
+// service worker listing the copy's files, as a build would.
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { versionServiceWorker } from '../../web/build-page.mjs';
 import { servePage } from '../../web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -13,12 +15,12 @@ const here = dirname(fileURLToPath(import.meta.url));
 // `refuseDrawing` stands for a browser that offers the canvas no context of any kind;
 // `slowFiles` maps a file's name to how a slow network delivers it: { bytesPerChunk,
 // chunkMillis, stopAfter } (bytes, after which it sends nothing more but keeps the connection
-// open), changed or removed on the returned server's slowFiles as the test goes on.
-export async function servePageCopy(folder, { without = [], refuseDrawing = false, slowFiles = {} } = {}) {
+// open), changed or removed on the returned server's slowFiles as the test goes on; `answers`
+// maps a file's name to what a broken server answers for it instead, { status, type, body }
+// (body 'index.html' for the page's own), likewise changed on the server's answers.
+export async function servePageCopy(folder, { without = [], refuseDrawing = false, slowFiles = {}, answers = {} } = {}) {
   const copy = mkdtempSync(join(tmpdir(), 'fountain-page-'));
-  for (const file of readdirSync(folder)) {
-    if (!without.includes(file)) copyFileSync(join(folder, file), join(copy, file));
-  }
+  cpSync(folder, copy, { recursive: true, filter: (source) => !without.includes(relative(folder, source)) });
   copyFileSync(join(here, 'probe.js'), join(copy, 'fountain-probe.js'));
   const index = join(copy, 'index.html');
   const html = readFileSync(index, 'utf8');
@@ -30,9 +32,20 @@ export async function servePageCopy(folder, { without = [], refuseDrawing = fals
     scripts += '<script src="fountain-no-context.js"></script>\n';
   }
   writeFileSync(index, html.replace('<script ', `${scripts}<script `));
+  const build = versionServiceWorker(copy);
   const slow = { ...slowFiles };
+  const broken = { ...answers };
   const timers = new Set();
   function deliver(path, body, headers, response) {
+    const answer = broken[path.slice(1)];
+    if (answer) {
+      const { status, type, body: text } = answer;
+      const sent = text === 'index.html' ? readFileSync(index) : Buffer.from(text ?? '');
+      // As such servers answer: the type, and nothing of the careful server's own headers.
+      response.writeHead(status, { 'Content-Type': type, 'Content-Length': sent.length });
+      response.end(sent);
+      return true;
+    }
     const how = slow[path.slice(1)];
     if (!how) return false;
     const { bytesPerChunk, chunkMillis, stopAfter = body.length } = how;
@@ -53,13 +66,28 @@ export async function servePageCopy(folder, { without = [], refuseDrawing = fals
     sendFrom(0);
     return true;
   }
-  const server = await servePage(copy, 0, { deliver });
+  let server = await servePage(copy, 0, { deliver });
+  const { port } = server;
+  let isServing = true;
   return {
     url: server.url,
+    folder: copy,
+    // The hash its service worker names its build by.
+    build,
     slowFiles: slow,
+    answers: broken,
+    // The server gone, as for a visitor whose network is down; then back at the same address.
+    async stop() {
+      isServing = false;
+      await server.close();
+    },
+    async restart() {
+      server = await servePage(copy, port, { deliver });
+      isServing = true;
+    },
     async close() {
       for (const timer of timers) clearTimeout(timer);
-      await server.close();
+      if (isServing) await server.close();
       rmSync(copy, { recursive: true, force: true });
     },
   };

@@ -6,7 +6,8 @@
 // with watchOverlay(), the overlay's first line of every frame drawn from then on (from the
 // first, with ?watch-overlay in the page's address). It also keeps the time of the first
 // animation frame, on which the program starts, and notes the event being handled at each
-// request for full screen, and every text the status line shows.
+// request for full screen, and every text the status line shows. From the first paint on, it
+// keeps every box the canvas is laid out in (canvasBoxes).
 (() => {
   const probe = {
     drawTimes: [],
@@ -32,6 +33,27 @@
     if (text !== undefined && text !== probe.statuses[probe.statuses.length - 1]) probe.statuses.push(text);
   }).observe(document, { childList: true, characterData: true, subtree: true });
   if (new URLSearchParams(location.search).has('watch-overlay')) probe.watchOverlay();
+
+  // Every box the canvas takes in the window, in CSS pixels, with the window's size and what
+  // there is to scroll, and whether the program had started drawing: the first from the first
+  // layout that holds the canvas, which is the first paint of it. Read in a ResizeObserver's
+  // callback, made before the page's own, where the layout is fresh.
+  probe.canvasBoxes = [];
+  const watchCanvas = new ResizeObserver(([entry]) => {
+    const box = entry.target.getBoundingClientRect();
+    const root = document.documentElement;
+    probe.canvasBoxes.push({
+      box: [box.x, box.y, box.width, box.height], view: [innerWidth, innerHeight],
+      scroll: [root.scrollWidth, root.scrollHeight], hasStarted: probe.drawTimes.length > 0,
+    });
+  });
+  const findCanvas = new MutationObserver(() => {
+    const canvas = document.getElementById('canvas');
+    if (!canvas) return;
+    findCanvas.disconnect();
+    watchCanvas.observe(canvas);
+  });
+  findCanvas.observe(document, { childList: true, subtree: true });
 
   // The event being handled whenever the page asks for full screen.
   probe.fullscreenRequests = [];
