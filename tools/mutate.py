@@ -344,6 +344,13 @@ FAULTS = [
     ("page started before its first frame", "kit/web/ofAppWebWindow.cpp", [
         ("    const ofPassTime startTime(timeMillis);\n    ofStartApp();\n", ""),
         ("    ofWebListen();\n", "    ofStartApp();\n    ofWebListen();\n")], None),
+    ("old page's files kept", "web/service-worker.js",
+     "      if (name.startsWith(kCachePrefix) && name !== kCache) await caches.delete(name);\n", ""),
+    ("inlined style left out of the page's policy", "web/build-page.mjs",
+     "`${source} 'sha256-${hash}'`", "source"),
+    ("headless Chromium asked for WebGL", "kit/web/ofAppWebWindow.js",
+     "    if (/HeadlessChrome\\//.test(navigator.userAgent)) return 1;\n", ""),
+    ("status not a live region", "web/index.html", '<div id="report" role="status">', '<div id="report">'),
     ("download stall never noticed", "web/page.js", "        controller.abort();\n", ""),
     ("download progress not shown", "web/page.js", "        showProgress(received, total);\n", ""),
     ("WebGL chosen where it is software", "kit/web/ofAppWebWindow.cpp",
