@@ -242,6 +242,11 @@ protected:
         return status;
     }
 
+    // Moves the window somewhere of the user's choosing, away from where it opened (with a
+    // window manager the frame goes there), and returns where it is then; under a Wine that does
+    // not follow a move from outside, where Wine put it.
+    XSession::Geometry placeWhereTheUserWants();
+
     testing::AssertionResult hasGeometry(const XSession::Geometry& expected) {
         return waitWhileDrawing([&] { return x.geometry(window) == expected; });
     }
@@ -289,6 +294,16 @@ inline bool isUnderWineThatIgnoresOutsideChanges() {
         return isRead && major >= 10;
     }();
     return isIgnoring;
+}
+
+inline XSession::Geometry FountainTest::placeWhereTheUserWants() {
+    if (!isUnderWineThatIgnoresOutsideChanges()) {
+        const XSession::Geometry placed = x.geometry(window);
+        x.moveTo(window, 200, 150);
+        EXPECT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }))
+            << "it stayed at " << placed;
+    }
+    return x.geometry(window);
 }
 class X11DesktopTest : public FountainTest {};
 class X11FountainTest : public FountainTest {};

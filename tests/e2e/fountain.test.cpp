@@ -93,13 +93,8 @@ TEST_F(FountainTest, DrawsWhiteDiscsAndPinkTextOnPureBlack) {
 
 TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
-    // Somewhere of the user's choosing first; with a window manager the frame goes there.
-    if (!isUnderWineThatIgnoresOutsideChanges()) {
-        const XSession::Geometry placed = x.geometry(window);
-        x.moveTo(window, 200, 150);
-        ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
-    }
-    const XSession::Geometry windowed = x.geometry(window);
+    const XSession::Geometry windowed = placeWhereTheUserWants();
+    ASSERT_FALSE(HasFailure());
 
     // Three round trips, with either letter: a window that creeps by a few pixels each time
     // is caught by the second.
@@ -115,12 +110,8 @@ TEST_F(DesktopTest, FTogglesFullScreenAndBackToTheWindowItWasWithoutDrifting) {
 
 TEST_F(DesktopTest, FPressedQuicklyEndsFullScreenOrWhereTheUserLeftIt) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
-    if (!isUnderWineThatIgnoresOutsideChanges()) {
-        const XSession::Geometry placed = x.geometry(window);
-        x.moveTo(window, 200, 150);
-        ASSERT_TRUE(waitWhileDrawing([&] { return !(x.geometry(window) == placed); }));
-    }
-    const XSession::Geometry windowed = x.geometry(window);
+    const XSession::Geometry windowed = placeWhereTheUserWants();
+    ASSERT_FALSE(HasFailure());
     const XSession::Geometry fullScreen{0, 0, x.screenWidth(), x.screenHeight()};
 
     // Presses faster than a window manager carries out a switch: one that lands mid-switch

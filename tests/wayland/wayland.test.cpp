@@ -139,6 +139,25 @@ class WaylandStartTest : public WaylandTest {
 protected:
     void SetUp() override { findCompositor(); }
 
+    // Whether the program opens a window on the X server instead: one that names the program's
+    // process as its own (it names it just after it appears).
+    testing::AssertionResult opensAnXWindow() {
+        const unsigned long pid = static_cast<unsigned long>(fountain->pid());
+        if (waitUntil(
+                [&] {
+                    for (XWindow window : x.topLevelWindows()) {
+                        if (window != output && x.cardinal(window, "_NET_WM_PID") == pid) {
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                [&] { return !fountain->isRunning(); })) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "no X window of its own" << whatItSaid();
+    }
+
     FountainProcess::Options with(const std::string& socketName,
                                   const std::vector<std::string>& variables) {
         FountainProcess::Options started = options(socketName);
@@ -168,18 +187,7 @@ TEST_F(WaylandStartTest, ACompositorThatIsNotThereEndsItWithOneLineWhenWaylandIs
 
 TEST_F(WaylandStartTest, ASessionWhoseCompositorIsNotThereFallsBackToX11) {
     fountain.emplace(with("wayland-nowhere", {}));
-    // An X window that names the program's process as its own: it names it just after it
-    // appears.
-    const unsigned long pid = static_cast<unsigned long>(fountain->pid());
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            for (XWindow window : x.topLevelWindows()) {
-                if (window != output && x.cardinal(window, "_NET_WM_PID") == pid) return true;
-            }
-            return false;
-        },
-        [&] { return !fountain->isRunning(); }))
-        << "no X window of its own" << whatItSaid();
+    EXPECT_TRUE(opensAnXWindow());
     fountain.reset();
 }
 
@@ -222,16 +230,7 @@ TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
 
     // Where the session has an X display too, the program opens its window there.
     fountain.emplace(with(silent, {}));
-    const unsigned long pid = static_cast<unsigned long>(fountain->pid());
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            for (XWindow window : x.topLevelWindows()) {
-                if (window != output && x.cardinal(window, "_NET_WM_PID") == pid) return true;
-            }
-            return false;
-        },
-        [&] { return !fountain->isRunning(); }))
-        << "no X window of its own" << whatItSaid();
+    EXPECT_TRUE(opensAnXWindow());
     fountain.reset();
     close(listening);
     unlink(path.c_str());
