@@ -138,7 +138,9 @@ FAULTS = [
     ("position read mid-switch", "kit/ofFullscreen.cpp",
      "if (loop.isWindowedSettled) loop.windowedPosition", "loop.windowedPosition"),
     ("late full-screen size taken for settled", "kit/ofFullscreen.cpp",
-     "loop.deviceWidth == ofDevicePixels(loop.windowedWidth, loop.displayScale) &&", "true &&"),
+     "        loop.deviceWidth == ofDevicePixels(loop.windowedWidth, loop.displayScale) &&\n"
+     "        loop.deviceHeight == ofDevicePixels(loop.windowedHeight, loop.displayScale)) {",
+     "        true) {"),
     ("a request taken back carried out", "kit/ofFullscreen.cpp",
      "    if (loop.windowMode == loop.shownMode) return;\n", ""),
     ("a held key's repeats are presses", "kit/ofWindowEvents.cpp",
