@@ -238,14 +238,15 @@ TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
 
 TEST_F(WaylandStartTest, TellsTheCompositorItsApplicationId) {
     // The compositor matches the window to the menu entry of that name, for its name and icon.
-    // libwayland's own log of the requests the program sends shows what the compositor gets.
+    // libwayland's own log of the requests the program sends shows what the compositor gets
+    // (an object as interface@id before libwayland 1.23, interface#id from it on).
     frames.emplace(x.displayName(), output);
     fountain.emplace(with(socket, {"WAYLAND_DEBUG=1"}));
     ASSERT_TRUE(waitForContent(sized(1280, 720))) << whatItSaid().substr(0, 2000);
     const std::string requests = fountain->errors();
     EXPECT_THAT(requests,
                 testing::ContainsRegex(
-                    "xdg_toplevel@[0-9]+\\.set_app_id\\(\"org\\.example\\.fountain\"\\)"));
+                    "xdg_toplevel[@#][0-9]+\\.set_app_id\\(\"org\\.example\\.fountain\"\\)"));
     fountain.reset();
 }
 
