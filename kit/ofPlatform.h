@@ -73,7 +73,8 @@ ofFrameRenderer& ofGLRenderer();
 // ofKeys.h, ofDisplayScale.h, the drawing backend it picks and the kit's pure rules it reports
 // through (ofRefreshPacing.h), never the kit's state.
 
-// Whether the app has started (ofStartApp): the events that need it may be reported.
+// Whether the program has handed the kit its app (ofRunApp): the events that need it may be
+// reported from then on.
 bool ofIsAppStarted();
 
 // Whether the process has begun to exit (ofInputProcessExiting).

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -55,22 +56,34 @@ int onProtocolError(Display* display, XErrorEvent* error) {
     return state.defaultErrorHandler(display, error);
 }
 
-bool rootSupports(Display* display, const char* hint) {
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-    const Atom wanted = XInternAtom(display, hint, False);
-    Atom type = None;
+// The 32-bit items of the root window's property `name` when it has the type `type` (Xlib hands
+// them over as longs); none when it is missing or of another type.
+std::vector<unsigned long> rootProperty(Display* display, const char* name, Atom type) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM,
-                           &type, &format, &count, &remaining, &data) == Success &&
-        type == XA_ATOM && data != nullptr) {
-        const Atom* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == wanted;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
+                           0, 4096, False, type, &actualType, &format, &count, &remaining,
+                           &data) == Success &&
+        actualType == type && format == 32 && data != nullptr) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
     }
     if (data != nullptr) XFree(data);
-    return found;
+    return items;
+}
+
+bool rootSupports(Display* display, const char* hint) {
+    const std::vector<unsigned long> supported = rootProperty(display, "_NET_SUPPORTED", XA_ATOM);
+    const Atom wanted = XInternAtom(display, hint, False);
+    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+}
+
+// Whether a window manager has announced itself on the screen, as every current one does.
+bool hasWindowManager(Display* display) {
+    return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
 }
 
 // Runs `step` with the process's standard error caught, and returns what was written there as
@@ -154,21 +167,6 @@ void describeWindow(Display* display, Window window, const ofWindowRequest& requ
                         32, PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
                         static_cast<int>(icon.size()));
     }
-}
-
-// Whether a window manager has announced itself on the screen, as every current one does.
-bool hasWindowManager(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    const bool isAnnounced =
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &remaining, &data) == Success &&
-        type == XA_WINDOW && count == 1;
-    if (data != nullptr) XFree(data);
-    return isAnnounced;
 }
 
 bool isChildOfRoot(Display* display, Window window) {
