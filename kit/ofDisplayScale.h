@@ -15,6 +15,18 @@ constexpr float ofScaleFromDotsPerInch(float dotsPerInch) {
     return dotsPerInch / ofUnscaledDotsPerInch;
 }
 
+// The scale a window of `width` × `height` logical pixels is made at on a screen of
+// `screenWidth` × `screenHeight` device pixels whose system scale is `scale`: the system's own
+// where the screen holds the window, else the largest at which the whole window fits on it. Full
+// screen there is then never smaller than the window in logical pixels, so what the app places
+// in its window (the fountain's spawn point near the bottom) is on the screen too.
+inline float ofScaleThatFits(float scale, int screenWidth, int screenHeight, int width,
+                             int height) {
+    if (screenWidth <= 0 || screenHeight <= 0 || width <= 0 || height <= 0) return scale;
+    return std::min({scale, static_cast<float>(screenWidth) / static_cast<float>(width),
+                     static_cast<float>(screenHeight) / static_cast<float>(height)});
+}
+
 // The text's block size: each pixel of a glyph becomes n × n device pixels, n the largest whole
 // number not above the scale and at least 1, so the text is the font's own pixels, enlarged
 // exactly, never smoothed.

@@ -9,6 +9,9 @@
 #   openbox-two-monitors           openbox on a screen split into two monitors side by side
 #   xft-dpi-N                      no manager; the desktop's scale set to N / 96 the way a
 #                                  desktop sets it for X11 programs (Xft.dpi: N, by xrdb)
+#   ...-on-WxH                     any of these on a screen of W x H pixels (a laptop's,
+#                                  smaller than the window at its scale), a compositor's output
+#                                  that size; "bare-on-WxH" has no manager
 #   weston, mutter-wayland         a Wayland compositor, Weston or GNOME's, whose one output is
 #                                  a window on the server (with -scale-2: the output at scale 2,
 #                                  1920 x 1080 logical pixels on a server of 3840 x 2160); its socket's name in
@@ -109,6 +112,16 @@ start)
     [ "$desktop" = openbox-two-monitors ] && screen=3840x1200x24
     # A compositor's output of 1920 x 1080 logical pixels at scale 2.
     case "$desktop" in *-scale-2) screen=3840x2160x24 ;; esac
+    # A compositor's output fills the screen it is on.
+    output=1920x1080
+    case "$desktop" in
+    *-on-*)
+        output=${desktop##*-on-}
+        screen=${output}x24
+        desktop=${desktop%-on-*}
+        [ "$desktop" = bare ] && desktop=""
+        ;;
+    esac
     # -noreset: the monitors (and anything else set on the server) stay when the last client
     # leaves.
     Xvfb -displayfd 3 -screen 0 $screen -nolisten tcp -noreset \
@@ -158,7 +171,7 @@ start)
             # which would blank the output and lock it under a long test.
             socket=wayland-fountain
             start_compositor weston --backend=x11-backend.so --use-pixman --no-config \
-                --socket=$socket --width=1920 --height=1080 --idle-time=0
+                --socket=$socket --width=${output%x*} --height=${output#*x} --idle-time=0
             ;;
         weston-scale-2)
             socket=wayland-fountain
@@ -177,7 +190,7 @@ start)
             # server, without XWayland.
             start_session_bus
             socket=wayland-fountain
-            start_compositor env MUTTER_DEBUG_DUMMY_MODE_SPECS=1920x1080 mutter --nested \
+            start_compositor env MUTTER_DEBUG_DUMMY_MODE_SPECS=$output mutter --nested \
                 --wayland --no-x11 --wayland-display=$socket
             ;;
         *)

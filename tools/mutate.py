@@ -305,7 +305,19 @@ FAULTS = [
     ("Wayland window sized in device pixels", "kit/sdl/ofAppSdlWindow.cpp",
      "SDL_SetWindowSize(state.window, ofLogicalPixels(width, scale), ofLogicalPixels(height, scale));",
      "SDL_SetWindowSize(state.window, width, height);"),
-    ("Wayland scale change not followed", "kit/sdl/ofAppSdlWindow.cpp", "    ofInputDisplayScale(windowScale());\n", ""),
+    ("Wayland scale change not followed", "kit/sdl/ofAppSdlWindow.cpp", "    ofInputDisplayScale(kitScale());\n", ""),
+    # A screen smaller than the window
+    ("scale that fits takes the larger side", "kit/ofDisplayScale.h", "return std::min({scale,",
+     "return std::max({scale,"),
+    ("X11 window made at the desktop's scale on any screen", "kit/glut/ofAppGlutWindow.cpp",
+     "ofScaleThatFits(ofDesktopScale(), glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),",
+     "ofScaleThatFits(ofDesktopScale(), 1 << 20, 1 << 20,"),
+    ("Wayland window not fitted to its output", "kit/sdl/ofAppSdlWindow.cpp",
+     "float kitScale() { return windowScale() * fitOnOutput(); }",
+     "float kitScale() { return windowScale(); }"),
+    ("page full screen at the page's scale on any screen", "kit/web/ofAppWebWindow.cpp",
+     "        ofScaleThatFits(scale, deviceWidth, deviceHeight, windowedWidth, windowedHeight));",
+     "        scale);"),
     ("web scale ignored", "kit/web/ofAppWebWindow.js", [
         ("return Math.floor(ofWebPage.space.width * devicePixelRatio + 1e-6);",
          "return Math.floor(ofWebPage.space.width + 1e-6);"),
@@ -474,7 +486,10 @@ def main():
         return 2
     work = tempfile.mkdtemp(prefix="fountain-mutants-")
     tree = os.path.join(work, "tree")
-    shutil.copytree(ROOT, tree, ignore=shutil.ignore_patterns("build*", ".git"))
+    # The build folders at the top only: web/build-page.mjs is source.
+    shutil.copytree(ROOT, tree, ignore=lambda folder, names: [
+        name for name in names
+        if name == ".git" or (folder == ROOT and name.startswith("build"))])
     build = os.path.join(work, "build")
     web = os.path.join(work, "build-web")
     # Both builds, every time: the web page's tests run in the native build's test list.

@@ -10,6 +10,19 @@ namespace {
 
 HWND window = nullptr;
 WNDPROC libraryProcedure = nullptr;
+int requestedWidth = 0, requestedHeight = 0;  // the window's logical size, as asked for
+
+// `scale`, the DPI's, made to fit the asked-for window on the monitor the window is on.
+float scaleThatFitsMonitor(float scale) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return scale;
+    }
+    return ofScaleThatFits(scale, monitor.rcMonitor.right - monitor.rcMonitor.left,
+                           monitor.rcMonitor.bottom - monitor.rcMonitor.top, requestedWidth,
+                           requestedHeight);
+}
 
 // The window's monitor's scale, where Windows says (Windows 10 1607 and later), or 0.
 float windowScale() {
@@ -25,7 +38,7 @@ LRESULT CALLBACK onWindowMessage(HWND to, UINT message, WPARAM wParam, LPARAM lP
     // The new DPI is in wParam; Windows suggests a rectangle for it, but the kit asks for the
     // window's own logical size at the new scale, which the library then carries out.
     if (message == WM_DPICHANGED && ofIsAppStarted()) {
-        ofInputDisplayScale(ofScaleFromDotsPerInch(LOWORD(wParam)));
+        ofInputDisplayScale(scaleThatFitsMonitor(ofScaleFromDotsPerInch(LOWORD(wParam))));
         return 0;
     }
     return CallWindowProcW(libraryProcedure, to, message, wParam, lParam);
@@ -60,14 +73,18 @@ float ofDesktopScale() {
 // a monitor of another DPI (WM_DPICHANGED): the window's procedure is wrapped to catch it, and
 // the window made on a monitor other than the primary one is at that monitor's DPI at once.
 // Windows takes the program's name and icon from the executable.
-void ofWatchWindow(const ofWindowRequest&) {
+void ofWatchWindow(const ofWindowRequest& request) {
+    requestedWidth = request.width;
+    requestedHeight = request.height;
     window = WindowFromDC(wglGetCurrentDC());
     libraryProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(onWindowMessage)));
 }
 
 void ofFollowWindowScale() {
-    if (const float scale = windowScale(); scale > 0) ofInputDisplayScale(scale);
+    if (const float scale = windowScale(); scale > 0) {
+        ofInputDisplayScale(scaleThatFitsMonitor(scale));
+    }
 }
 
 bool ofIsWindowDestroyed() { return false; }

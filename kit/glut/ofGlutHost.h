@@ -29,7 +29,8 @@ std::string ofDescribeWindowSystemFault(const std::string& libraryMessage);
 void ofWatchWindow(const ofWindowRequest& request);
 
 // Reports the scale of the monitor the watched window is on, where it can differ from the one
-// it was made at (Windows: a window made on a monitor of another DPI). Once the app has started.
+// it was made at (Windows: a window made on a monitor of another DPI), made to fit the window
+// on that monitor (ofScaleThatFits). Once the app has started.
 void ofFollowWindowScale();
 
 // Whether the watched window has been destroyed by someone else (another program, a session

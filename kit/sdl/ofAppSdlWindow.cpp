@@ -24,6 +24,7 @@ struct SdlState {
     SDL_GLContext context = nullptr;
     wl_display* display = nullptr;
     bool isConnected = false;
+    int requestedWidth = 0, requestedHeight = 0;  // the window's logical size, as asked for
     // The key whose character its text event brings, when one is on its way.
     std::optional<SDL_Scancode> keyAwaitingText;
 };
@@ -103,6 +104,19 @@ float windowScale() {
     return static_cast<float>(drawable) / static_cast<float>(width);
 }
 
+// The part of the compositor's scale the window is made smaller by, to fit whole on the output
+// it is on (the first one before it is on any): 1 where the output holds it.
+float fitOnOutput() {
+    SdlState& state = sdl();
+    const int display = state.window != nullptr ? SDL_GetWindowDisplayIndex(state.window) : 0;
+    SDL_Rect output{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &output) != 0) return 1;
+    return ofScaleThatFits(1, output.w, output.h, state.requestedWidth, state.requestedHeight);
+}
+
+// The kit's scale: the compositor's, made to fit the window on its output.
+float kitScale() { return windowScale() * fitOnOutput(); }
+
 // SDL reports the pointer in logical pixels; the kit takes the window system's device pixels.
 int devicePoint(int logical) { return ofDevicePoint(logical, windowScale()); }
 
@@ -169,8 +183,13 @@ void ofAppSdlWindow::setupOpenGL(const ofWindowRequest& request) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    state.requestedWidth = request.width;
+    state.requestedHeight = request.height;
+    // SDL's sizes are the compositor's logical pixels, which the output's bounds are in too.
+    const float fit = fitOnOutput();
     state.window = SDL_CreateWindow(
-        "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, request.width, request.height,
+        "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, ofDevicePixels(request.width, fit),
+        ofDevicePixels(request.height, fit),
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state.window != nullptr) state.context = SDL_GL_CreateContext(state.window);
     if (state.context == nullptr) {
@@ -188,7 +207,7 @@ void ofAppSdlWindow::setupOpenGL(const ofWindowRequest& request) {
 
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(request.windowMode, drawableWidth(), drawableHeight(), windowScale());
+    ofInputWindowCreated(request.windowMode, drawableWidth(), drawableHeight(), kitScale());
 }
 
 void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
@@ -244,7 +263,7 @@ void ofAppSdlWindow::processEvents() {
 }
 
 void ofAppSdlWindow::reportDrawableChange() {
-    ofInputDisplayScale(windowScale());
+    ofInputDisplayScale(kitScale());
     const int width = drawableWidth(), height = drawableHeight();
     if (width == ofReportedDeviceWidth() && height == ofReportedDeviceHeight()) return;
     ofInputWindowSize(width, height);

@@ -84,11 +84,14 @@ float fittedScale(int width, int height) {
     return scaleForWidth(fittedWidth(width, height), width);
 }
 
-// Full screen, the canvas covers width × height CSS pixels at the page's scale.
+// Full screen, the canvas covers width × height CSS pixels at the page's scale, and the window
+// is at the scale that fits it on that screen.
 void fillScreen(int width, int height) {
     const float scale = pageScale();
-    ofInputDisplayScale(scale);
-    resizeCanvas(ofDevicePixels(width, scale), ofDevicePixels(height, scale));
+    const int deviceWidth = ofDevicePixels(width, scale), deviceHeight = ofDevicePixels(height, scale);
+    ofInputDisplayScale(
+        ofScaleThatFits(scale, deviceWidth, deviceHeight, windowedWidth, windowedHeight));
+    resizeCanvas(deviceWidth, deviceHeight);
 }
 
 // In the page, the canvas takes the window's logical size at the scale that fits it.

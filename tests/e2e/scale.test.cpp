@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -74,6 +75,57 @@ TEST_F(ScaledDisplayTest, FullScreenCoversTheScreensDevicePixelsAndComesBackToTh
     x.tapKey(window, XK_f);
     EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window) << ", was " << windowed;
     ASSERT_NO_FATAL_FAILURE(expectExactOverlay());
+}
+
+
+// A screen smaller than the window in logical pixels (the test list names its size and the scale
+// the program should take there): the whole window fits on it, and full screen is at least the
+// window's logical size, so the fountain's spawn point, 10 logical pixels above the bottom of
+// the window, is on the screen.
+class SmallScreenTest : public ScaledDisplayTest {
+protected:
+    // The discs near the spawn point and the count, once the ones launched before `since` (a
+    // frame count) have had time to leave: the slowest, at 3 logical pixels a frame, is gone
+    // within 240 frames.
+    testing::AssertionResult keepsAFountainAfter(int since) {
+        std::string count;
+        int whiteNearSpawn = 0;
+        const testing::AssertionResult kept = waitWhileDrawing([&] {
+            if (frames->frames() < since + 240) return false;
+            const XSession::Image shot = x.capture(window);
+            count = readText(shot, kOverlayColor, 10, 30, displayScale());
+            whiteNearSpawn = 0;
+            const int spawnX = devicePixels(640), spawnY = devicePixels(710);
+            const int reach = devicePixels(12);
+            for (int row = std::max(0, spawnY - reach); row <= spawnY + reach; ++row) {
+                for (int column = spawnX - reach; column <= spawnX + reach; ++column) {
+                    if (row < shot.height && column < shot.width &&
+                        shot.at(column, row) == kWhite) {
+                        ++whiteNearSpawn;
+                    }
+                }
+            }
+            return particleCount(count).value_or(0) > 3 && whiteNearSpawn > 0;
+        }, 2 * 240 + kFramesForAChange);
+        if (kept) return kept;
+        return testing::AssertionFailure() << "last read \"" << count << "\", " << whiteNearSpawn
+                                           << " white pixels near the spawn point; " << kept.message();
+    }
+};
+
+TEST_F(SmallScreenTest, TheWholeWindowFitsAndFullScreenKeepsTheFountainOnIt) {
+    const XSession::Geometry windowed = x.geometry(window);
+    EXPECT_EQ(windowed.width, devicePixels(1280));
+    EXPECT_EQ(windowed.height, devicePixels(720));
+    EXPECT_LE(windowed.width, x.screenWidth());
+    EXPECT_LE(windowed.height, x.screenHeight());
+    ASSERT_NO_FATAL_FAILURE(expectExactOverlay());
+
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
+    EXPECT_TRUE(keepsAFountainAfter(frames->frames()));
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(hasGeometry(windowed)) << x.geometry(window) << ", was " << windowed;
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ void WaylandTest::findCompositor() {
 
 void WaylandTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(findCompositor());
+    // A nested compositor draws its pointer in its output, over the program's pixels. Parked in
+    // the output's bottom-right corner, it covers none of the drawable area's top row or left
+    // column, which the area is found by, wherever an earlier case left it (on a close box).
+    // Weston's X11 back end moves its pointer by the X pointer's motion, clamped to the output,
+    // so that the two drift apart (its pointer starts in the top-left corner, over the overlay):
+    // a move from the output's top-left corner to its bottom-right one takes it to that corner
+    // from anywhere, and from there it follows the X pointer.
+    const XSession::Geometry at = x.geometry(output);
+    x.movePointer(at.x, at.y);
+    x.movePointer(at.x + at.width - 1, at.y + at.height - 1);
     frames.emplace(x.displayName(), output);
     fountain.emplace(options(socket));
     ASSERT_TRUE(

@@ -128,6 +128,47 @@ TEST_F(WaylandTest, TheDecorationsCloseBoxEndsItWithStatusZeroAndNothingPrinted)
     EXPECT_EQ(fountain->errors(), "");
 }
 
+// An output smaller than the window in the compositor's logical pixels (the test list gives the
+// scale the program should take there): the window is 1280 × 720 logical pixels at that scale,
+// and full screen is at least that, so the fountain's spawn point, 10 logical pixels above the
+// window's bottom, is on the screen.
+class SmallOutputTest : public WaylandTest {};
+
+TEST_F(SmallOutputTest, TheWindowIsSizedToFitAndFullScreenKeepsTheFountainOnIt) {
+    ASSERT_LT(testDisplayScale(), 1) << "the test list gives the scale that fits";
+    const XSession::Geometry whole = x.geometry(output);
+    // The compositor places the window under its panel, and the output's bottom edge cuts it.
+    const auto fitted = [&](const Content& seen) {
+        return seen.where.width == devicePixels(1280) &&
+               seen.where.height == std::min(devicePixels(720), whole.height - seen.where.y);
+    };
+    ASSERT_TRUE(waitForContent(fitted));
+    x.tapKey(output, XK_f);
+    ASSERT_TRUE(waitForContent([&](const Content& seen) {
+        return seen.where == XSession::Geometry{0, 0, whole.width, whole.height};
+    }));
+    // The discs launched before the switch have gone: the slowest, at 3 logical pixels a frame,
+    // within 240 frames.
+    const int since = frames->frames();
+    std::string count;
+    int whiteNearSpawn = 0;
+    EXPECT_TRUE(waitForContent([&](const Content& seen) {
+        if (frames->frames() < since + 240) return false;
+        count = readText(seen.image, kOverlayColor, 10, 30, testDisplayScale());
+        const int spawnX = devicePixels(640), spawnY = devicePixels(710);
+        const int reach = devicePixels(12);
+        whiteNearSpawn = 0;
+        for (int row = spawnY - reach; row <= std::min(spawnY + reach, seen.image.height - 1); ++row) {
+            for (int column = spawnX - reach; column <= spawnX + reach; ++column) {
+                if (seen.image.at(column, row) == kWhite) ++whiteNearSpawn;
+            }
+        }
+        return particleCount(count).value_or(0) > 3 && whiteNearSpawn > 0;
+    })) << "last read \"" << count << "\", " << whiteNearSpawn << " white pixels near the spawn point";
+    x.tapKey(output, XK_F);
+    EXPECT_TRUE(waitForContent(fitted));
+}
+
 // The program started on the compositor with `variables` (NAME=VALUE) added, or taken out when
 // given as "-NAME"; what it printed and its exit status.
 struct Run {

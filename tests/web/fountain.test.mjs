@@ -225,6 +225,35 @@ function assertOverlayInkedExactly(image, where, scale = 1) {
   return [rate, count];
 }
 
+// Full screen on a screen smaller than the window (see the test): the page opened on it, switched
+// with F, and the fountain found on the screen once the discs launched before have gone.
+async function checkFullScreenOnSmallScreen(page, where, { width, height, scale, fits }) {
+  await page.resize(width, height, { scale, phone: scale === 3 });
+  await page.open(addressOf(server));
+  await waitForFrames(page, 1);
+  await page.press('f', { code: 'KeyF', keyCode: 70 });
+  const device = [Math.round(width * scale), Math.round(height * scale)];
+  await waitForFrameCondition(page, `document.fullscreenElement === canvas &&
+    canvas.width === ${device[0]} && canvas.height === ${device[1]}`, kFramesForASwitch);
+  // The discs launched before the switch have gone: the slowest, at 3 logical pixels a
+  // frame, within 240 frames.
+  await waitForFrames(page, (await framesDrawn(page)) + 240);
+  const frame = await page.evaluate('fountainProbe.capture({ whole: true })');
+  const image = Image.fromRgba(frame.width, frame.height, Buffer.from(frame.pixels, 'base64'));
+  const [, count] = readOverlay(image, fits);
+  assert.ok(particleCount(count) > 3, `${where}: "${count}"`);
+  const [spawnX, spawnY] = [Math.round(640 * fits), Math.round(710 * fits)];
+  const reach = Math.round(12 * fits);
+  let white = 0;
+  for (let y = spawnY - reach; y <= Math.min(spawnY + reach, image.height - 1); ++y) {
+    for (let x = spawnX - reach; x <= spawnX + reach; ++x) white += image.at(x, y) === kWhite ? 1 : 0;
+  }
+  assert.ok(white > 0, `${where}: no disc near the spawn point (${spawnX}, ${spawnY})`);
+  const messages = (await page.consoleMessages())
+    .filter((message) => !isAboutTheProbe(message) && !isTheBrowsersRefusal(message));
+  assert.deepEqual(messages, [], `${where}: the console stays clean`);
+}
+
 // The page on a display of about `scale` device pixels per CSS pixel (each browser rounds it
 // its own way: Firefox to 60 over a whole number, Chromium to a float), in a window with room
 // for 1280 × 720 CSS pixels: the canvas shown at that size (to the device pixel below) with a
@@ -518,6 +547,27 @@ describe('the fountain page', () => {
     await page.tap(x, y);
     await waitForFrameCondition(page, '!document.fullscreenElement', kFramesForASwitch);
     assert.equal(await page.evaluate('"exitStatus" in document.body.dataset'), false, 'still running');
+  });
+
+  test('full screen on a screen smaller than the window keeps the fountain on it: phones both ways, a laptop at 125 %', { skip: isFirefox && 'screens emulated in Chromium' }, async (t) => {
+    // Each screen in CSS pixels at its device pixels per CSS pixel, and the scale worked out by
+    // hand at which the whole 1280 × 720 window fits on its device pixels: full screen is then
+    // at least 1280 × 720 logical pixels, and the spawn point, at (640, 710), on it.
+    const kScreens = [
+      { width: 844, height: 390, scale: 3, fits: 1170 / 720 }, // 2532 × 1170: 1558 × 720
+      { width: 390, height: 844, scale: 3, fits: 1170 / 1280 }, // 1170 × 2532: 1280 × 2770
+      { width: 1093, height: 614, scale: 1.25, fits: 768 / 720 }, // 1366 × 768: 1281 × 720
+    ];
+    for (const { width, height, scale, fits } of kScreens) {
+      const where = `on a screen of ${width} × ${height} at ${scale}`;
+      // One page at a time: each draws millions of pixels a frame.
+      const page = await browser.newPage();
+      try {
+        await checkFullScreenOnSmallScreen(page, where, { width, height, scale, fits });
+      } finally {
+        await page.close();
+      }
+    }
   });
 
   test('shows the fountain in Chromium run as a user runs it, on an X display', { skip: (isFirefox || isWithoutWebGL) && 'headless Chromium\'s case' }, async (t) => {
