@@ -27,6 +27,9 @@ bool hasLoaded(pid_t pid, const std::string& library) {
     return false;
 }
 
+// The count the fountain levels off at in a window of 1280 × 720 logical pixels, from 450 up.
+constexpr int kLevelled = 450;
+
 // The program's drawable area is `width` × `height` logical pixels, in the output's device
 // pixels at the fixture's scale.
 auto sized(int width, int height) {
@@ -46,7 +49,6 @@ TEST_F(WaylandTest, OpensA1280By720WindowAsAWaylandClientNotThroughX11) {
 }
 
 TEST_F(WaylandTest, OverlayShowsTheRateAndALevelledCountExactly) {
-    constexpr int kLevelled = 450;
     std::string rate, count;
     Content seen;
     ASSERT_TRUE(waitForContent(
@@ -142,7 +144,13 @@ TEST_F(SmallOutputTest, TheWindowIsSizedToFitAndFullScreenKeepsTheFountainOnIt) 
         return seen.where.width == devicePixels(1280) &&
                seen.where.height == std::min(devicePixels(720), whole.height - seen.where.y);
     };
-    ASSERT_TRUE(waitForContent(fitted));
+    // The count levels off where a window of 1280 × 720 logical pixels has it: a smaller one (the
+    // output's size taken at the compositor's scale) has its spawn point nearer its top.
+    std::string count;
+    ASSERT_TRUE(waitForContent([&](const Content& seen) {
+        count = readText(seen.image, kOverlayColor, 10, 30, testDisplayScale());
+        return fitted(seen) && particleCount(count).value_or(0) >= kLevelled;
+    })) << "last read \"" << count << "\"";
     x.tapKey(output, XK_f);
     ASSERT_TRUE(waitForContent([&](const Content& seen) {
         return seen.where == XSession::Geometry{0, 0, whole.width, whole.height};
@@ -150,7 +158,6 @@ TEST_F(SmallOutputTest, TheWindowIsSizedToFitAndFullScreenKeepsTheFountainOnIt) 
     // The discs launched before the switch have gone: the slowest, at 3 logical pixels a frame,
     // within 240 frames.
     const int since = frames->frames();
-    std::string count;
     int whiteNearSpawn = 0;
     EXPECT_TRUE(waitForContent([&](const Content& seen) {
         if (frames->frames() < since + 240) return false;
