@@ -121,8 +121,11 @@ void ofInputIdle(ofLoopSleeper& sleeper);
 void ofInputPacedIdle();
 
 // One pass of a loop the layer runs itself: the idle step, then the display step. A layer that
-// reports passes has nothing to do when asked for a redisplay: every pass draws.
-void ofInputPass(ofLoopSleeper& sleeper);
+// reports passes has nothing to do when asked for a redisplay: every pass draws, except one
+// whose window the layer knows nothing shows (`isShown` false: minimised, or covered, where the
+// window system says so), which runs the idle step alone: the updates keep their pace and the
+// keys their meaning, with no drawing work.
+void ofInputPass(ofLoopSleeper& sleeper, bool isShown = true);
 
 // A refresh of the display at `refreshMillis` (a browser's animation frame, on its own clock),
 // for a loop that must never block: one pass, the paced idle step and then the display step,

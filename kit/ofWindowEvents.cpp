@@ -118,9 +118,9 @@ void ofInputIdle(ofLoopSleeper& sleeper) {
 
 void ofInputPacedIdle() { runIdlePass(runningKit()); }
 
-void ofInputPass(ofLoopSleeper& sleeper) {
+void ofInputPass(ofLoopSleeper& sleeper, bool isShown) {
     ofInputIdle(sleeper);
-    ofInputDisplay();
+    if (isShown) ofInputDisplay();
 }
 
 void ofInputRefresh(ofRefreshPacer& pacer, double refreshMillis) {

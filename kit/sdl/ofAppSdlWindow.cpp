@@ -23,6 +23,11 @@ struct SdlState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     wl_display* display = nullptr;
+    wl_surface* surface = nullptr;
+    // The compositor's word that the frame last swapped was shown, asked for with each swap:
+    // while it is awaited, nothing the program draws would be seen (the window is minimised, or
+    // covered where the compositor says so), and the loop does not draw.
+    wl_callback* awaitedFrame = nullptr;
     bool isConnected = false;
     int requestedWidth = 0, requestedHeight = 0;  // the window's logical size, as asked for
     // The key whose character its text event brings, when one is on its way.
@@ -117,6 +122,19 @@ float fitOnOutput() {
 // The kit's scale: the compositor's, made to fit the window on its output.
 float kitScale() { return windowScale() * fitOnOutput(); }
 
+// Asks the compositor to say when the frame about to be swapped is shown: the request goes with
+// the swap's commit.
+void awaitFrameShown() {
+    SdlState& state = sdl();
+    if (state.surface == nullptr) return;
+    static const wl_callback_listener onShown = {[](void*, wl_callback* callback, uint32_t) {
+        wl_callback_destroy(callback);
+        sdl().awaitedFrame = nullptr;
+    }};
+    state.awaitedFrame = wl_surface_frame(state.surface);
+    wl_callback_add_listener(state.awaitedFrame, &onShown, nullptr);
+}
+
 // SDL reports the pointer in logical pixels; the kit takes the window system's device pixels.
 int devicePoint(int logical) { return ofDevicePoint(logical, windowScale()); }
 
@@ -201,6 +219,7 @@ void ofAppSdlWindow::setupOpenGL(const ofWindowRequest& request) {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(state.window, &info) && info.subsystem == SDL_SYSWM_WAYLAND) {
         state.display = info.info.wl.display;
+        state.surface = info.info.wl.surface;
     }
     SDL_GL_SetSwapInterval(0);
     ofWatchProcessExit();
@@ -214,7 +233,7 @@ void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
     ofStartApp(app);
     for (;;) {
         processEvents();
-        ofInputPass(ofSystemSleeper());
+        ofInputPass(ofSystemSleeper(), sdl().awaitedFrame == nullptr);
     }
 }
 
@@ -283,4 +302,7 @@ void ofAppSdlWindow::reshape(int width, int height) {
     SDL_SetWindowSize(state.window, ofLogicalPixels(width, scale), ofLogicalPixels(height, scale));
 }
 
-void ofAppSdlWindow::swapBuffers() { SDL_GL_SwapWindow(sdl().window); }
+void ofAppSdlWindow::swapBuffers() {
+    awaitFrameShown();
+    SDL_GL_SwapWindow(sdl().window);
+}

@@ -145,6 +145,16 @@ TEST_F(ofWindowEventsTest, ARefreshRunsAPassOnlyOnceItsDeadlineHasCome) {
     EXPECT_EQ(takeCalls(), pass);
 }
 
+TEST_F(ofWindowEventsTest, APassDrawsOnlyWhereItsWindowIsShown) {
+    ofStartApp(&app);
+    takeCalls();
+    ofInputPass(clock);
+    EXPECT_EQ(takeCalls(), Calls({"update", "redisplay", "viewport 1280x720", "clear",
+                                  "screen 1280x720", "draw", "swap"}));
+    ofInputPass(clock, false);
+    EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"})) << "minimised: updates, no drawing";
+}
+
 TEST_F(ofWindowEventsTest, ADoubleTapIsTheKeyTheAppNamesOrNothing) {
     ofStartApp(&app);
     takeCalls();

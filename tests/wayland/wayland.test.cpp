@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
+#include <thread>
 
 #include "DisplayScale.h"
 #include "Spawn.h"
@@ -282,6 +284,47 @@ TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
     fountain.reset();
     close(listening);
     unlink(path.c_str());
+}
+
+// The commits the program has sent its surfaces so far, as libwayland logs its requests.
+int commitsIn(const std::string& requests) {
+    const std::regex commit("-> wl_surface[@#][0-9]+\\.commit\\(\\)");
+    return static_cast<int>(std::distance(
+        std::sregex_iterator(requests.begin(), requests.end(), commit), std::sregex_iterator()));
+}
+
+TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
+    frames.emplace(x.displayName(), output);
+    fountain.emplace(with(socket, {"WAYLAND_DEBUG=1"}));
+    Content seen;
+    ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
+    // libdecor's minimise button, left of the maximise and close boxes at the title bar's right
+    // end, each 32 logical pixels wide.
+    const XSession::Geometry at = x.geometry(output);
+    x.movePointer(at.x + seen.where.x + seen.where.width - devicePixels(80),
+                  at.y + seen.where.y - devicePixels(12));
+    x.pressButton(1);
+    x.releaseButton(1);
+    ASSERT_TRUE(waitUntil([&] { return !content(); }, [&] { return !fountain->isRunning(); }))
+        << "it was not minimised" << whatItSaid().substr(0, 2000);
+    // A frame may have been on its way when the compositor hid the window; after it, nothing,
+    // for as long as the program updates some 45 times.
+    const int hidden = commitsIn(fountain->errors());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_LE(commitsIn(fountain->errors()) - hidden, 1) << "drawn while minimised";
+    ASSERT_TRUE(fountain->isRunning());
+
+    // Both compositors' window switchers bring it back, and it draws again and takes keys.
+    x.pressKey(output, XK_Super_L);
+    x.tapKey(output, XK_Tab);
+    x.releaseKey(XK_Super_L);
+    ASSERT_TRUE(waitForContent(sized(1280, 720)));
+    const int restored = commitsIn(fountain->errors());
+    EXPECT_TRUE(waitForContent(
+        [&](const Content&) { return commitsIn(fountain->errors()) >= restored + 10; }))
+        << "it stays still";
+    x.tapKey(output, XK_Escape);
+    EXPECT_EQ(waitForExit(), std::optional<int>(0));
 }
 
 TEST_F(WaylandStartTest, TellsTheCompositorItsApplicationId) {
