@@ -368,6 +368,8 @@ FAULTS = [
      "`${source} 'sha256-${hash}'`", "source"),
     ("headless Chromium asked for WebGL", "kit/web/ofAppWebWindow.js",
      "    if (/HeadlessChrome\\//.test(navigator.userAgent)) return 1;\n", ""),
+    ("page without a description", "web/index.html", '<meta name="description"', '<meta name="summary"'),
+    ("page without its language", "web/index.html", '<html lang="en">', '<html>'),
     ("status not a live region", "web/index.html", '<div id="report" role="status">', '<div id="report">'),
     ("download stall never noticed", "web/page.js", "        controller.abort();\n", ""),
     ("download progress not shown", "web/page.js", "        showProgress(received, total);\n", ""),
