@@ -307,7 +307,7 @@ FAULTS = [
      "SDL_SetWindowSize(state.window, width, height);"),
     ("Wayland scale change not followed", "kit/sdl/ofAppSdlWindow.cpp", "    ofInputDisplayScale(kitScale());\n", ""),
     ("Wayland window drawn while minimised", "kit/sdl/ofAppSdlWindow.cpp",
-     "ofInputPass(ofSystemSleeper(), sdl().awaitedFrame == nullptr);", "ofInputPass(ofSystemSleeper());"),
+     "ofInputPass(ofSystemSleeper(), sdl().unshownFrames < kFramesAhead);", "ofInputPass(ofSystemSleeper());"),
     ("a pass draws whether shown or not", "kit/ofWindowEvents.cpp", "    if (isShown) ofInputDisplay();",
      "    ofInputDisplay();"),
     # A screen smaller than the window

@@ -24,10 +24,11 @@ struct SdlState {
     SDL_GLContext context = nullptr;
     wl_display* display = nullptr;
     wl_surface* surface = nullptr;
-    // The compositor's word that the frame last swapped was shown, asked for with each swap:
-    // while it is awaited, nothing the program draws would be seen (the window is minimised, or
-    // covered where the compositor says so), and the loop does not draw.
-    wl_callback* awaitedFrame = nullptr;
+    // The frames swapped that the compositor has not yet said it showed (asked for with each
+    // swap): while kFramesAhead of them are unshown, nothing more the program draws would be
+    // seen (the window is minimised, or covered where the compositor says so, or the compositor
+    // is behind), and the loop does not draw.
+    int unshownFrames = 0;
     bool isConnected = false;
     int requestedWidth = 0, requestedHeight = 0;  // the window's logical size, as asked for
     // The key whose character its text event brings, when one is on its way.
@@ -122,6 +123,12 @@ float fitOnOutput() {
 // The kit's scale: the compositor's, made to fit the window on its output.
 float kitScale() { return windowScale() * fitOnOutput(); }
 
+// How many swapped frames may be unshown before the program stops drawing: two, so that the next
+// frame is drawn while the compositor composes the one before it. With one, each frame would
+// wait for the last to be shown and then for the loop's next pass, which at 30 passes a second
+// halved the frames Weston showed, or worse; hidden, the program stops after at most two.
+constexpr int kFramesAhead = 2;
+
 // Asks the compositor to say when the frame about to be swapped is shown: the request goes with
 // the swap's commit.
 void awaitFrameShown() {
@@ -129,10 +136,10 @@ void awaitFrameShown() {
     if (state.surface == nullptr) return;
     static const wl_callback_listener onShown = {[](void*, wl_callback* callback, uint32_t) {
         wl_callback_destroy(callback);
-        sdl().awaitedFrame = nullptr;
+        --sdl().unshownFrames;
     }};
-    state.awaitedFrame = wl_surface_frame(state.surface);
-    wl_callback_add_listener(state.awaitedFrame, &onShown, nullptr);
+    wl_callback_add_listener(wl_surface_frame(state.surface), &onShown, nullptr);
+    ++state.unshownFrames;
 }
 
 // SDL reports the pointer in logical pixels; the kit takes the window system's device pixels.
@@ -233,7 +240,7 @@ void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
     ofStartApp(app);
     for (;;) {
         processEvents();
-        ofInputPass(ofSystemSleeper(), sdl().awaitedFrame == nullptr);
+        ofInputPass(ofSystemSleeper(), sdl().unshownFrames < kFramesAhead);
     }
 }
 

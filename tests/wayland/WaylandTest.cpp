@@ -51,10 +51,6 @@ void WaylandTest::findCompositor() {
     ASSERT_TRUE(waitUntil([&] { return !(windows = x.topLevelWindows()).empty(); }));
     ASSERT_EQ(windows.size(), 1u) << "the compositor's output should be the X server's one window";
     output = windows[0];
-}
-
-void WaylandTest::SetUp() {
-    ASSERT_NO_FATAL_FAILURE(findCompositor());
     // A nested compositor draws its pointer in its output, over the program's pixels. Parked in
     // the output's bottom-right corner, it covers none of the drawable area's top row or left
     // column, which the area is found by, wherever an earlier case left it (on a close box).
@@ -65,6 +61,10 @@ void WaylandTest::SetUp() {
     const XSession::Geometry at = x.geometry(output);
     x.movePointer(at.x, at.y);
     x.movePointer(at.x + at.width - 1, at.y + at.height - 1);
+}
+
+void WaylandTest::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(findCompositor());
     frames.emplace(x.displayName(), output);
     fountain.emplace(options(socket));
     ASSERT_TRUE(

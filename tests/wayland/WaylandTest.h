@@ -37,7 +37,8 @@ protected:
     // server; fails the case when the compositor keeps the window, and kills the X clients of
     // any other window left, so that the next case can still run.
     void TearDown() override;
-    // Finds the fixture's compositor: its socket, and its output on the X server.
+    // Finds the fixture's compositor: its socket, and its output on the X server; and puts the
+    // compositor's pointer in the output's bottom-right corner.
     void findCompositor();
 
     // The program's drawable area as the compositor shows it now in `window` (the fixture's output

@@ -307,11 +307,11 @@ TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
     x.releaseButton(1);
     ASSERT_TRUE(waitUntil([&] { return !content(); }, [&] { return !fountain->isRunning(); }))
         << "it was not minimised" << whatItSaid().substr(0, 2000);
-    // A frame may have been on its way when the compositor hid the window; after it, nothing,
-    // for as long as the program updates some 45 times.
+    // The program draws at most two frames ahead of what the compositor has shown; after those,
+    // nothing, for as long as the program updates some 45 times.
     const int hidden = commitsIn(fountain->errors());
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_LE(commitsIn(fountain->errors()) - hidden, 1) << "drawn while minimised";
+    EXPECT_LE(commitsIn(fountain->errors()) - hidden, 2) << "drawn while minimised";
     ASSERT_TRUE(fountain->isRunning());
 
     // Both compositors' window switchers bring it back, and it draws again and takes keys.
