@@ -87,9 +87,8 @@ void ofAppGlutWindow::setupOpenGL(const ofWindowRequest& request) {
 
     // The screen as the window library sees it: the X server's whole screen, Windows' primary
     // monitor, where windows are made.
-    const float scale =
-        ofScaleThatFits(ofDesktopScale(), glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
-                        request.width, request.height);
+    const float scale = ofScaleThatFits(ofDesktopScale(), glutGet(GLUT_SCREEN_WIDTH),
+                                        glutGet(GLUT_SCREEN_HEIGHT), request.width, request.height);
     glutInitWindowSize(ofDevicePixels(request.width, scale), ofDevicePixels(request.height, scale));
     glutCreateWindow("");
     ofWatchWindow(request);

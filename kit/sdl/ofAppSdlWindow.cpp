@@ -212,10 +212,10 @@ void ofAppSdlWindow::setupOpenGL(const ofWindowRequest& request) {
     state.requestedHeight = request.height;
     // SDL's sizes are the compositor's logical pixels, which the output's bounds are in too.
     const float fit = fitOnOutput();
-    state.window = SDL_CreateWindow(
-        "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, ofDevicePixels(request.width, fit),
-        ofDevicePixels(request.height, fit),
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state.window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         ofDevicePixels(request.width, fit), ofDevicePixels(request.height, fit),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state.window != nullptr) state.context = SDL_GL_CreateContext(state.window);
     if (state.context == nullptr) {
         ofInputWindowSystemFault("the Wayland compositor \"" + compositorName() +

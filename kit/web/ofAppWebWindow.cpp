@@ -88,7 +88,8 @@ float fittedScale(int width, int height) {
 // is at the scale that fits it on that screen.
 void fillScreen(int width, int height) {
     const float scale = pageScale();
-    const int deviceWidth = ofDevicePixels(width, scale), deviceHeight = ofDevicePixels(height, scale);
+    const int deviceWidth = ofDevicePixels(width, scale),
+              deviceHeight = ofDevicePixels(height, scale);
     ofInputDisplayScale(
         ofScaleThatFits(scale, deviceWidth, deviceHeight, windowedWidth, windowedHeight));
     resizeCanvas(deviceWidth, deviceHeight);

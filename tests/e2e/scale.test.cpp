@@ -77,7 +77,6 @@ TEST_F(ScaledDisplayTest, FullScreenCoversTheScreensDevicePixelsAndComesBackToTh
     ASSERT_NO_FATAL_FAILURE(expectExactOverlay());
 }
 
-
 // A screen smaller than the window in logical pixels (the test list names its size and the scale
 // the program should take there): the whole window fits on it, and full screen is at least the
 // window's logical size, so the fountain's spawn point, 10 logical pixels above the bottom of
@@ -90,26 +89,29 @@ protected:
     testing::AssertionResult keepsAFountainAfter(int since) {
         std::string count;
         int whiteNearSpawn = 0;
-        const testing::AssertionResult kept = waitWhileDrawing([&] {
-            if (frames->frames() < since + 240) return false;
-            const XSession::Image shot = x.capture(window);
-            count = readText(shot, kOverlayColor, 10, 30, displayScale());
-            whiteNearSpawn = 0;
-            const int spawnX = devicePixels(640), spawnY = devicePixels(710);
-            const int reach = devicePixels(12);
-            for (int row = std::max(0, spawnY - reach); row <= spawnY + reach; ++row) {
-                for (int column = spawnX - reach; column <= spawnX + reach; ++column) {
-                    if (row < shot.height && column < shot.width &&
-                        shot.at(column, row) == kWhite) {
-                        ++whiteNearSpawn;
+        const testing::AssertionResult kept = waitWhileDrawing(
+            [&] {
+                if (frames->frames() < since + 240) return false;
+                const XSession::Image shot = x.capture(window);
+                count = readText(shot, kOverlayColor, 10, 30, displayScale());
+                whiteNearSpawn = 0;
+                const int spawnX = devicePixels(640), spawnY = devicePixels(710);
+                const int reach = devicePixels(12);
+                for (int row = std::max(0, spawnY - reach); row <= spawnY + reach; ++row) {
+                    for (int column = spawnX - reach; column <= spawnX + reach; ++column) {
+                        if (row < shot.height && column < shot.width &&
+                            shot.at(column, row) == kWhite) {
+                            ++whiteNearSpawn;
+                        }
                     }
                 }
-            }
-            return particleCount(count).value_or(0) > 3 && whiteNearSpawn > 0;
-        }, 2 * 240 + kFramesForAChange);
+                return particleCount(count).value_or(0) > 3 && whiteNearSpawn > 0;
+            },
+            2 * 240 + kFramesForAChange);
         if (kept) return kept;
-        return testing::AssertionFailure() << "last read \"" << count << "\", " << whiteNearSpawn
-                                           << " white pixels near the spawn point; " << kept.message();
+        return testing::AssertionFailure()
+               << "last read \"" << count << "\", " << whiteNearSpawn
+               << " white pixels near the spawn point; " << kept.message();
     }
 };
 

@@ -152,7 +152,8 @@ TEST_F(SmallOutputTest, TheWindowIsSizedToFitAndFullScreenKeepsTheFountainOnIt) 
     ASSERT_TRUE(waitForContent([&](const Content& seen) {
         count = readText(seen.image, kOverlayColor, 10, 30, testDisplayScale());
         return fitted(seen) && particleCount(count).value_or(0) >= kLevelled;
-    })) << "last read \"" << count << "\"";
+    })) << "last read \""
+        << count << "\"";
     x.tapKey(output, XK_f);
     ASSERT_TRUE(waitForContent([&](const Content& seen) {
         return seen.where == XSession::Geometry{0, 0, whole.width, whole.height};
@@ -167,13 +168,15 @@ TEST_F(SmallOutputTest, TheWindowIsSizedToFitAndFullScreenKeepsTheFountainOnIt) 
         const int spawnX = devicePixels(640), spawnY = devicePixels(710);
         const int reach = devicePixels(12);
         whiteNearSpawn = 0;
-        for (int row = spawnY - reach; row <= std::min(spawnY + reach, seen.image.height - 1); ++row) {
+        for (int row = spawnY - reach; row <= std::min(spawnY + reach, seen.image.height - 1);
+             ++row) {
             for (int column = spawnX - reach; column <= spawnX + reach; ++column) {
                 if (seen.image.at(column, row) == kWhite) ++whiteNearSpawn;
             }
         }
         return particleCount(count).value_or(0) > 3 && whiteNearSpawn > 0;
-    })) << "last read \"" << count << "\", " << whiteNearSpawn << " white pixels near the spawn point";
+    })) << "last read \""
+        << count << "\", " << whiteNearSpawn << " white pixels near the spawn point";
     x.tapKey(output, XK_F);
     EXPECT_TRUE(waitForContent(fitted));
 }
@@ -320,9 +323,9 @@ TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
     x.releaseKey(XK_Super_L);
     ASSERT_TRUE(waitForContent(sized(1280, 720)));
     const int restored = commitsIn(fountain->errors());
-    EXPECT_TRUE(waitForContent(
-        [&](const Content&) { return commitsIn(fountain->errors()) >= restored + 10; }))
-        << "it stays still";
+    EXPECT_TRUE(waitForContent([&](const Content&) {
+        return commitsIn(fountain->errors()) >= restored + 10;
+    })) << "it stays still";
     x.tapKey(output, XK_Escape);
     EXPECT_EQ(waitForExit(), std::optional<int>(0));
 }
