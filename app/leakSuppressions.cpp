@@ -8,12 +8,17 @@
 // On Wayland two libraries the window loads keep what they made until the process ends, and
 // free it in no clean-up of theirs: fontconfig its font list (libdecor draws the title bar's
 // text with it) and D-Bus its connection's strings (SDL asks the session bus about input
-// methods and the screen saver). Nothing else is excused.
+// methods and the screen saver).
+//
+// On X11 under a compositing window manager (Xfce's xfwm4), the GLX of Debian 13's Mesa keeps
+// what it made for the window's drawable until the process ends: every frame of those stacks is
+// inside libGLX_mesa. Nothing else is excused.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:testApp::setup\n"
            "leak:ParticleEmitter::update\n"
            "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\n";
 }
 
 // A suppressed leak is not news: keep the exit as silent as a normal run's.
