@@ -10,9 +10,14 @@ build=$1
 state=$2
 e2e=$3
 loader=$4
-msi=$(ls "$build"/fountain-*-win64.msi)
 export DISPLAY=":$(cat "$state/display")"
-export WINEPREFIX="$state/installer-prefix"
+# The installer and its prefix in a short private folder, removed at the end: Windows Installer
+# keeps the installer's path, and Wine's crashed uninstalling one from a 151-character checkout.
+short=$(mktemp -d /tmp/fountain-msi-XXXXXX)
+trap 'rm -rf "$short"' EXIT
+msi="$short/$(basename "$(ls "$build"/fountain-*-win64.msi)")"
+cp "$build"/fountain-*-win64.msi "$msi"
+export WINEPREFIX="$short/prefix"
 program="$WINEPREFIX/drive_c/Program Files/Fountain/fountain.exe"
 status=0
 fail() {
@@ -60,5 +65,4 @@ fi
 
 wineserver -k
 wineserver -w
-rm -rf "$WINEPREFIX"
 exit $status
