@@ -12,13 +12,19 @@
 //
 // On X11 under a compositing window manager (Xfce's xfwm4), the GLX of Debian 13's Mesa keeps
 // what it made for the window's drawable until the process ends: every frame of those stacks is
-// inside libGLX_mesa. Nothing else is excused.
+// inside libGLX_mesa.
+//
+// On Wayland under mutter, a window restored from minimised gets the keyboard back with a new
+// keymap, and the keymaps SDL's keyboard made of the earlier ones through libxkbcommon stay
+// until the process ends: every frame of those stacks is inside libxkbcommon. Nothing else is
+// excused.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:testApp::setup\n"
            "leak:ParticleEmitter::update\n"
            "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n"
-           "leak:libGLX_mesa.so\n";
+           "leak:libGLX_mesa.so\n"
+           "leak:libxkbcommon.so\n";
 }
 
 // A suppressed leak is not news: keep the exit as silent as a normal run's.

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "DisplayScale.h"
@@ -289,11 +289,19 @@ TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
     unlink(path.c_str());
 }
 
-// The commits the program has sent its surfaces so far, as libwayland logs its requests.
+// The commits the program has sent its surfaces so far, as libwayland logs its requests, one a
+// line: "-> wl_surface@28.commit()" (wl_surface#28 from libwayland 1.23).
 int commitsIn(const std::string& requests) {
-    const std::regex commit("-> wl_surface[@#][0-9]+\\.commit\\(\\)");
-    return static_cast<int>(std::distance(
-        std::sregex_iterator(requests.begin(), requests.end(), commit), std::sregex_iterator()));
+    int commits = 0;
+    std::istringstream lines(requests);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t surface = line.find("-> wl_surface");
+        if (surface != std::string::npos && line.find(".commit()", surface) != std::string::npos) {
+            ++commits;
+        }
+    }
+    return commits;
 }
 
 TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
@@ -327,7 +335,10 @@ TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
         return commitsIn(fountain->errors()) >= restored + 10;
     })) << "it stays still";
     x.tapKey(output, XK_Escape);
-    EXPECT_EQ(waitForExit(), std::optional<int>(0));
+    const std::optional<int> status = waitForExit();
+    const std::string said = fountain->errors();
+    EXPECT_EQ(status, std::optional<int>(0))
+        << said.substr(said.size() - std::min<size_t>(said.size(), 3000));
 }
 
 TEST_F(WaylandStartTest, TellsTheCompositorItsApplicationId) {
