@@ -203,6 +203,15 @@ std::optional<int> WaylandTest::waitForExit() {
     return status;
 }
 
+void WaylandTest::clickTitleBar(const Content& seen, int fromRight) {
+    // The title bar is 24 logical pixels high.
+    const XSession::Geometry at = x.geometry(output);
+    x.movePointer(at.x + seen.where.x + seen.where.width - devicePixels(fromRight),
+                  at.y + seen.where.y - devicePixels(12));
+    x.pressButton(1);
+    x.releaseButton(1);
+}
+
 std::string WaylandTest::whatItSaid() {
     const std::string errors = fountain->errors();
     return errors.empty() ? std::string() : "; stderr: " + errors;

@@ -52,6 +52,10 @@ protected:
     // shown it will not.
     std::optional<int> waitForExit();
     std::string whatItSaid();
+    // Clicks libdecor's title bar above the drawable area `seen`, `fromRight` logical pixels left
+    // of its right end: its buttons are 32 wide, the close box at the end, then maximise and
+    // minimise. Neither compositor draws decorations of its own.
+    void clickTitleBar(const Content& seen, int fromRight);
 
     // The program's environment on the compositor: WAYLAND_DISPLAY and XDG_RUNTIME_DIR name
     // the compositor's socket; DISPLAY stays set to the X server, so the program chooses Wayland

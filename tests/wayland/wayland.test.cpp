@@ -120,13 +120,7 @@ TEST_F(WaylandTest, EscapeEndsItWithStatusZeroAndNothingPrinted) {
 TEST_F(WaylandTest, TheDecorationsCloseBoxEndsItWithStatusZeroAndNothingPrinted) {
     Content seen;
     ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
-    // Neither compositor draws decorations; libdecor's are a title bar 24 pixels high above the
-    // drawable area, the close box at its right end (in logical pixels).
-    const XSession::Geometry at = x.geometry(output);
-    x.movePointer(at.x + seen.where.x + seen.where.width - devicePixels(16),
-                  at.y + seen.where.y - devicePixels(12));
-    x.pressButton(1);
-    x.releaseButton(1);
+    clickTitleBar(seen, 16);  // the close box
     EXPECT_EQ(waitForExit(), std::optional<int>(0));
     EXPECT_EQ(fountain->output(), "");
     EXPECT_EQ(fountain->errors(), "");
@@ -309,13 +303,7 @@ TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
     fountain.emplace(with(socket, {"WAYLAND_DEBUG=1"}));
     Content seen;
     ASSERT_TRUE(waitForContent(sized(1280, 720), &seen));
-    // libdecor's minimise button, left of the maximise and close boxes at the title bar's right
-    // end, each 32 logical pixels wide.
-    const XSession::Geometry at = x.geometry(output);
-    x.movePointer(at.x + seen.where.x + seen.where.width - devicePixels(80),
-                  at.y + seen.where.y - devicePixels(12));
-    x.pressButton(1);
-    x.releaseButton(1);
+    clickTitleBar(seen, 80);  // the minimise button
     ASSERT_TRUE(waitUntil([&] { return !content(); }, [&] { return !fountain->isRunning(); }))
         << "it was not minimised" << whatItSaid().substr(0, 2000);
     // The program draws at most two frames ahead of what the compositor has shown; after those,
