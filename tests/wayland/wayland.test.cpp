@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -283,19 +284,58 @@ TEST_F(WaylandStartTest, ACompositorThatDoesNotAnswerIsTakenForNone) {
     unlink(path.c_str());
 }
 
-// The commits the program has sent its surfaces so far, as libwayland logs its requests, one a
-// line: "-> wl_surface@28.commit()" (wl_surface#28 from libwayland 1.23).
-int commitsIn(const std::string& requests) {
-    int commits = 0;
-    std::istringstream lines(requests);
+// The frames the program has committed to its window's surface, as libwayland logs the requests
+// it sends and the events it gets, one a line ("-> wl_surface@28.commit()", "wl_callback@39.done(
+// 22062866)"; an object is interface#id from libwayland 1.23 on). The window's surface is the one
+// given its xdg_surface; the decorations' surfaces commit on their own and are not frames.
+struct Frames {
+    int committed = 0;
+    // Committed after the compositor last said it had shown a frame of the surface.
+    int sinceLastShown = 0;
+};
+
+Frames framesIn(const std::string& log) {
+    Frames frames;
+    std::string surface;                   // "wl_surface@28"
+    std::set<std::string> frameCallbacks;  // "wl_callback@39", asked of that surface
+    std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line)) {
-        const size_t surface = line.find("-> wl_surface");
-        if (surface != std::string::npos && line.find(".commit()", surface) != std::string::npos) {
-            ++commits;
+        std::replace(line.begin(), line.end(), '#', '@');
+        const size_t given = line.find(".get_xdg_surface(new id xdg_surface@");
+        if (given != std::string::npos) {
+            const size_t from = line.find("wl_surface@", given);
+            surface = line.substr(from, line.find(')', from) - from);
+            continue;
+        }
+        const size_t created = line.find("(new id wl_callback@");
+        if (created != std::string::npos) {
+            const size_t from = created + std::string("(new id ").size();
+            const std::string callback = line.substr(from, line.find(')', from) - from);
+            const bool forAFrame =
+                !surface.empty() && line.find("-> " + surface + ".frame(") != std::string::npos;
+            if (forAFrame) {
+                frameCallbacks.insert(callback);
+            } else {
+                frameCallbacks.erase(callback);  // the id is used again, for something else
+            }
+            continue;
+        }
+        if (surface.empty()) continue;
+        if (line.find("-> " + surface + ".commit()") != std::string::npos) {
+            ++frames.committed;
+            ++frames.sinceLastShown;
+            continue;
+        }
+        const size_t done = line.find(".done(");
+        const size_t callback = line.find("wl_callback@");
+        if (done != std::string::npos && callback != std::string::npos && callback < done &&
+            line.find("->") == std::string::npos &&
+            frameCallbacks.count(line.substr(callback, done - callback)) != 0) {
+            frames.sinceLastShown = 0;
         }
     }
-    return commits;
+    return frames;
 }
 
 TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
@@ -306,11 +346,14 @@ TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
     clickTitleBar(seen, 80);  // the minimise button
     ASSERT_TRUE(waitUntil([&] { return !content(); }, [&] { return !fountain->isRunning(); }))
         << "it was not minimised" << whatItSaid().substr(0, 2000);
-    // The program draws at most two frames ahead of what the compositor has shown; after those,
-    // nothing, for as long as the program updates some 45 times.
-    const int hidden = commitsIn(fountain->errors());
+    // The program draws at most two frames ahead of what the compositor has shown. Minimised,
+    // the compositor shows nothing once it has played its minimising animation (mutter's lasts
+    // a quarter of a second, and it calls back for its frames); from there on the program draws
+    // at most those two, for as long as it updates some 45 times.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_LE(commitsIn(fountain->errors()) - hidden, 2) << "drawn while minimised";
+    const Frames minimised = framesIn(fountain->errors());
+    EXPECT_GT(minimised.committed, 0) << "no frame of the window's surface in its log";
+    EXPECT_LE(minimised.sinceLastShown, 2) << "drawn while minimised";
     ASSERT_TRUE(fountain->isRunning());
 
     // Both compositors' window switchers bring it back, and it draws again and takes keys.
@@ -318,9 +361,9 @@ TEST_F(WaylandStartTest, MinimisedItDrawsNothingAndRestoredItDrawsAgain) {
     x.tapKey(output, XK_Tab);
     x.releaseKey(XK_Super_L);
     ASSERT_TRUE(waitForContent(sized(1280, 720)));
-    const int restored = commitsIn(fountain->errors());
+    const int restored = framesIn(fountain->errors()).committed;
     EXPECT_TRUE(waitForContent([&](const Content&) {
-        return commitsIn(fountain->errors()) >= restored + 10;
+        return framesIn(fountain->errors()).committed >= restored + 10;
     })) << "it stays still";
     x.tapKey(output, XK_Escape);
     const std::optional<int> status = waitForExit();
