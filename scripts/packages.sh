@@ -33,13 +33,15 @@ ensure_packages() {
 BUILD_PACKAGES="g++ cmake make pkg-config libx11-dev freeglut3-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri libsdl2-dev libwayland-dev libegl-mesa0 libdecor-0-plugin-1-cairo"
 # What the tests and benchmarks need on top: an X server, the window managers of the desktops
 # they try (three light ones; GNOME's mutter, KDE's kwin and Xfce's xfwm4, with the session bus
-# those run on), Weston for the Wayland window, xprop to see them ready and xrandr to split a screen into monitors, XTest to
+# those run on), Weston, mutter and kwin for the Wayland window (kwin with Plasma's
+# Breeze decorations, and swaybg to give its desktop a background where Plasma's shell would),
+# xprop to see them ready and xrandr to split a screen into monitors, XTest to
 # drive them, DAMAGE to watch them, RandR to read the monitors, libpng to read the packaged
 # icons, GoogleTest, Google Benchmark, valgrind, the C library's debug symbols, without which
 # valgrind reports the dynamic loader's own string reads as errors, and lintian,
 # desktop-file-validate and appstreamcli to judge the package; Python for the check that the
 # mutation list still fits the code.
-TEST_PACKAGES="python3 xvfb x11-utils x11-xserver-utils openbox fluxbox icewm mutter kwin-x11 xfwm4 weston dbus lintian desktop-file-utils appstream libx11-dev libxtst-dev libxdamage-dev libxrandr-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
+TEST_PACKAGES="python3 xvfb x11-utils x11-xserver-utils openbox fluxbox icewm mutter kwin-x11 kwin-wayland kwin-style-breeze swaybg xfwm4 weston dbus lintian desktop-file-utils appstream libx11-dev libxtst-dev libxdamage-dev libxrandr-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind libc6-dbg"
 # What making the Debian package needs on top: dpkg-shlibdeps, which reads the dependencies off
 # the binary.
 PACKAGE_PACKAGES="dpkg-dev file"

@@ -17,6 +17,8 @@
 #                                  1920 x 1080 logical pixels on a server of 3840 x 2160); its socket's name in
 #                                  STATE_DIR/wayland-display, its runtime folder's path in
 #                                  STATE_DIR/runtime-dir
+#   kwin-wayland-scale-S           KDE's compositor the same way, its output of 1920 x 1080
+#                                  logical pixels at scale S (1.5 or 2)
 # A desktop's runtime folder, where its sockets live, is a short private one under /tmp, made at
 # start and removed at stop: a socket's path may not exceed 108 bytes, and a build folder can be
 # deeper than that.
@@ -111,7 +113,7 @@ start)
     screen=2560x1600x24
     [ "$desktop" = openbox-two-monitors ] && screen=3840x1200x24
     # A compositor's output of 1920 x 1080 logical pixels at scale 2.
-    case "$desktop" in *-scale-2) screen=3840x2160x24 ;; esac
+    case "$desktop" in *-scale-2) screen=3840x2160x24 ;; *-scale-1.5) screen=2880x1620x24 ;; esac
     # A compositor's output fills the screen it is on.
     output=1920x1080
     case "$desktop" in
@@ -193,6 +195,45 @@ start)
             start_compositor env MUTTER_DEBUG_DUMMY_MODE_SPECS=$output mutter --nested \
                 --wayland --no-x11 --wayland-display=$socket
             ;;
+        kwin-wayland-scale-*)
+            # KDE's compositor as Plasma runs it on Wayland, at a fractional scale or 2, nested
+            # in a window of the X server, without XWayland. Debian's binary carries a file
+            # capability (to raise its own limits) that a container may refuse to run; a copy
+            # of it runs the same, without.
+            start_session_bus
+            socket=wayland-fountain
+            # Its X11 back end hands the X server's own repeat of a held key on to its clients
+            # as a release and a press, which no keyboard does on a seat: there the compositor
+            # gets no repeats (libinput makes none) and its clients repeat a held key themselves,
+            # as they do here once the server repeats nothing.
+            xset r off
+            mkdir -p "$HOME/.config"
+            # At 2, no decorations of its own, as kwin runs where none is installed (the
+            # client then draws its title bar); at 1.5, Plasma's Breeze.
+            if [ "$desktop" = kwin-wayland-scale-2 ]; then
+                printf '[org.kde.kdecoration2]\nNoPlugin=true\n' >"$HOME/.config/kwinrc"
+            fi
+            # kwin 5 takes the output's scale from its command line; kwin 6 sizes its window
+            # by it but takes the scale from its output settings, which Plasma's display
+            # settings write.
+            scale=${desktop#kwin-wayland-scale-}
+            cat >"$HOME/.config/kwinoutputconfig.json" <<EOF
+[
+    {"name": "outputs", "data": [{"connectorName": "X11-0", "scale": $scale,
+        "mode": {"width": ${screen%%x*}, "height": $(echo "$screen" | cut -dx -f2), "refreshRate": 60000}}]},
+    {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+        "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}
+]
+EOF
+            cp /usr/bin/kwin_wayland "$state/kwin_wayland"
+            start_compositor "$state/kwin_wayland" --x11-display "$DISPLAY" --socket $socket \
+                --width 1920 --height 1080 --scale "$scale" --no-lockscreen --no-global-shortcuts
+            # Without Plasma's shell, kwin's desktop is black, as the program's background is:
+            # a plain coloured one, on the layer a desktop's background takes.
+            WAYLAND_DISPLAY=$socket swaybg --output '*' --color '#3c6eb4' \
+                </dev/null >"$state/background.log" 2>&1 &
+            echo $! >"$state/background-pid"
+            ;;
         *)
             echo "xvfb.sh: no desktop called $desktop" >&2
             exit 1
@@ -202,7 +243,7 @@ start)
     echo "Xvfb on :$(cat "$state/display")${desktop:+ with $desktop}"
     ;;
 stop)
-    for pid in wm-pid bus-pid pid; do
+    for pid in background-pid wm-pid bus-pid pid; do
         if [ -f "$state/$pid" ]; then
             kill "$(cat "$state/$pid")" 2>/dev/null || true
             rm -f "$state/$pid"

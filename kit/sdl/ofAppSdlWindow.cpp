@@ -179,6 +179,11 @@ std::string ofAppSdlWindow::connect(const ofWindowRequest& request) {
     // by the application id.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The title bar through libdecor from the start: it asks the compositor to draw one and
+    // draws its own where the compositor answers that the client should. SDL's own way, which
+    // changes over to libdecor on that answer, never showed the window under kwin without
+    // decorations of its own.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1");
     const std::string& applicationId = request.applicationId;
     if (!applicationId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 1);
     if (isCompositorSilent()) {
