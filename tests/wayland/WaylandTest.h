@@ -54,7 +54,8 @@ protected:
     std::string whatItSaid();
     // Clicks libdecor's title bar above the drawable area `seen`, `fromRight` logical pixels left
     // of its right end: its buttons are 32 wide, the close box at the end, then maximise and
-    // minimise. Neither compositor draws decorations of its own.
+    // minimise. Weston, mutter and kwin without decorations leave the title bar to libdecor;
+    // kwin's Breeze has its close box in the same place.
     void clickTitleBar(const Content& seen, int fromRight);
 
     // The program's environment on the compositor: WAYLAND_DISPLAY and XDG_RUNTIME_DIR name
