@@ -29,11 +29,25 @@ static_assert(ofGlutPointerButton(GLUT_RIGHT_BUTTON) == OF_MOUSE_BUTTON_RIGHT);
 
 namespace {
 
+// The windowed size and place last asked for on leaving full screen, asked for again once the
+// window manager has put the window's frame back (ofTakeFrameBack).
+struct WindowedRequest {
+    int width = 0, height = 0;
+    std::optional<ofWindowPosition> position;
+};
+WindowedRequest windowedRequest;
+
 void onDisplay() { ofInputDisplay(); }
 void onIdle() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
     if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
+    if (ofTakeFrameBack()) {
+        if (windowedRequest.position) {
+            glutPositionWindow(windowedRequest.position->x, windowedRequest.position->y);
+        }
+        glutReshapeWindow(windowedRequest.width, windowedRequest.height);
+    }
     ofInputIdle(ofSystemSleeper());
 }
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
@@ -133,6 +147,7 @@ void ofAppGlutWindow::enterFullscreen() {
     // its parent, which on the bare root is its position, so it lands as far off the corner as
     // it was; and its return leaves a resize behind that a quick full screen after it carries
     // out over the full screen. The screen's size at the corner is all it is there.
+    ofAwaitFrameBack(false);
     if (ofIsFullscreenOnlyASize()) {
         glutPositionWindow(0, 0);
         glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
@@ -141,8 +156,13 @@ void ofAppGlutWindow::enterFullscreen() {
     glutFullScreen();
 }
 
-void ofAppGlutWindow::reshape(int width, int height) { glutReshapeWindow(width, height); }
+void ofAppGlutWindow::reshape(int width, int height) {
+    ofAwaitFrameBack(true);
+    windowedRequest = {width, height, std::nullopt};
+    glutReshapeWindow(width, height);
+}
 void ofAppGlutWindow::moveTo(ofWindowPosition position) {
+    windowedRequest.position = position;
     glutPositionWindow(position.x, position.y);
 }
 void ofAppGlutWindow::swapBuffers() { glutSwapBuffers(); }
