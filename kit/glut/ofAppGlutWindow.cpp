@@ -143,11 +143,11 @@ std::optional<ofWindowPosition> ofAppGlutWindow::windowPosition() {
 }
 
 void ofAppGlutWindow::enterFullscreen() {
+    ofAwaitFrameBack(false);
     // freeglut's own full screen without a window manager moves the window by its offset inside
     // its parent, which on the bare root is its position, so it lands as far off the corner as
     // it was; and its return leaves a resize behind that a quick full screen after it carries
     // out over the full screen. The screen's size at the corner is all it is there.
-    ofAwaitFrameBack(false);
     if (ofIsFullscreenOnlyASize()) {
         glutPositionWindow(0, 0);
         glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
