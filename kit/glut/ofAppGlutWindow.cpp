@@ -29,8 +29,8 @@ static_assert(ofGlutPointerButton(GLUT_RIGHT_BUTTON) == OF_MOUSE_BUTTON_RIGHT);
 
 namespace {
 
-// The windowed size and place last asked for on leaving full screen, asked for again once the
-// window manager has put the window's frame back (ofTakeFrameBack).
+// The windowed size and place last asked for on leaving full screen, asked for again if the
+// window manager puts the window's frame back around another size (ofTakeFrameBackResized).
 struct WindowedRequest {
     int width = 0, height = 0;
     std::optional<ofWindowPosition> position;
@@ -42,7 +42,7 @@ void onIdle() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
     if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
-    if (ofTakeFrameBack()) {
+    if (ofTakeFrameBackResized(windowedRequest.width, windowedRequest.height)) {
         if (windowedRequest.position) {
             glutPositionWindow(windowedRequest.position->x, windowedRequest.position->y);
         }

@@ -288,7 +288,18 @@ void ofAwaitFrameBack(bool isLeavingFullscreen) {
     watch().hasFrameComeBack = false;
 }
 
-bool ofTakeFrameBack() { return std::exchange(watch().hasFrameComeBack, false); }
+bool ofTakeFrameBackResized(int width, int height) {
+    DisplayWatch& state = watch();
+    if (!std::exchange(state.hasFrameComeBack, false)) return false;
+    // The server's size, asked now: a manager resizes the window in the step that announces its
+    // frame, ahead of this round trip; the window library learns it from an event on its way.
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned drawableWidth = 0, drawableHeight = 0, border = 0, depth = 0;
+    return XGetGeometry(state.display, state.window, &root, &x, &y, &drawableWidth, &drawableHeight,
+                        &border, &depth) != 0 &&
+           (static_cast<int>(drawableWidth) != width || static_cast<int>(drawableHeight) != height);
+}
 
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
 bool ofMovesFrameCorner() { return false; }

@@ -48,10 +48,12 @@ bool ofTakeKeyboardLoss();
 // does, when a window switched quickly has left before its frame was redrawn.)
 void ofAwaitFrameBack(bool isLeavingFullscreen);
 
-// Whether the window manager has put the window's frame back since it left full screen: once
-// per leaving, and never where the system cannot tell. The windowed size and place asked for
-// on leaving are then asked for again, and mean the same now that the frame is there.
-bool ofTakeFrameBack();
+// Whether the window manager has put the window's frame back since it left full screen, and the
+// drawable area is then not `width` × `height` device pixels, the size asked for on leaving:
+// once per leaving, and never where the system cannot tell. The windowed size and place are
+// then asked for again, and mean the same now that the frame is there. A window of the size
+// asked for is left where it is: the user may be moving it already.
+bool ofTakeFrameBackResized(int width, int height);
 
 // Whether moving the window places the corner of its frame (border and caption) rather than
 // that of its drawable area, which is what the window library reports as its position.
