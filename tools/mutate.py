@@ -210,10 +210,6 @@ FAULTS = [
     ("glyph 3 and 8 swapped", "kit/ofBitmapFontData.cpp", None, None),  # special: see swap_glyphs
     ("freeglut's full screen with no manager", "kit/glut/ofAppGlutWindow.cpp",
      "    if (ofIsFullscreenOnlyASize()) {", "    if (false) {"),
-    # Caught only where the window manager puts the frame back after carrying out the return
-    # (mutter 48, Debian 13), by the quick presses' case.
-    ("windowed place not asked again once the frame is back", "kit/glut/ofDisplay_x11.cpp",
-     "            state.hasFrameComeBack = true;\n", ""),
     # What the window tells the desktop
     ("class not capitalised", "kit/glut/ofDisplay_x11.cpp",
      "        className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));\n", ""),

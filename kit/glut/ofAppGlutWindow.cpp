@@ -29,25 +29,11 @@ static_assert(ofGlutPointerButton(GLUT_RIGHT_BUTTON) == OF_MOUSE_BUTTON_RIGHT);
 
 namespace {
 
-// The windowed size and place last asked for on leaving full screen, asked for again if the
-// window manager puts the window's frame back around another size (ofTakeFrameBackResized).
-struct WindowedRequest {
-    int width = 0, height = 0;
-    std::optional<ofWindowPosition> position;
-};
-WindowedRequest windowedRequest;
-
 void onDisplay() { ofInputDisplay(); }
 void onIdle() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
     if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
-    if (ofTakeFrameBackResized(windowedRequest.width, windowedRequest.height)) {
-        if (windowedRequest.position) {
-            glutPositionWindow(windowedRequest.position->x, windowedRequest.position->y);
-        }
-        glutReshapeWindow(windowedRequest.width, windowedRequest.height);
-    }
     ofInputIdle(ofSystemSleeper());
 }
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
@@ -143,7 +129,6 @@ std::optional<ofWindowPosition> ofAppGlutWindow::windowPosition() {
 }
 
 void ofAppGlutWindow::enterFullscreen() {
-    ofAwaitFrameBack(false);
     // freeglut's own full screen without a window manager moves the window by its offset inside
     // its parent, which on the bare root is its position, so it lands as far off the corner as
     // it was; and its return leaves a resize behind that a quick full screen after it carries
@@ -156,13 +141,8 @@ void ofAppGlutWindow::enterFullscreen() {
     glutFullScreen();
 }
 
-void ofAppGlutWindow::reshape(int width, int height) {
-    ofAwaitFrameBack(true);
-    windowedRequest = {width, height, std::nullopt};
-    glutReshapeWindow(width, height);
-}
+void ofAppGlutWindow::reshape(int width, int height) { glutReshapeWindow(width, height); }
 void ofAppGlutWindow::moveTo(ofWindowPosition position) {
-    windowedRequest.position = position;
     glutPositionWindow(position.x, position.y);
 }
 void ofAppGlutWindow::swapBuffers() { glutSwapBuffers(); }

@@ -92,10 +92,6 @@ bool ofIsWindowDestroyed() { return false; }
 // Windows' focus changes stay inside freeglut.
 bool ofTakeKeyboardLoss() { return false; }
 
-// The window library itself takes the frame off and puts it back, at once: nothing to wait for.
-void ofAwaitFrameBack(bool) {}
-bool ofTakeFrameBackResized(int, int) { return false; }
-
 // The window library reports the drawable area's corner but moves the frame's, so a window put
 // back where it was reported would creep by its border and caption at every return from full
 // screen.

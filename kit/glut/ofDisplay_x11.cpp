@@ -30,10 +30,6 @@ struct DisplayWatch {
     Window window = 0;
     bool isWindowDestroyed = false;
     bool hasLostKeyboard = false;
-    // Between leaving full screen and the window manager's putting the frame back
-    // (ofAwaitFrameBack).
-    bool isAwaitingFrame = false;
-    bool hasFrameComeBack = false;
     XErrorHandler defaultErrorHandler = nullptr;
 };
 
@@ -60,17 +56,17 @@ int onProtocolError(Display* display, XErrorEvent* error) {
     return state.defaultErrorHandler(display, error);
 }
 
-// The 32-bit items of `window`'s property `name` when it has the type `type` (Xlib hands them
-// over as longs); none when it is missing or of another type.
-std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name,
-                                          Atom type) {
+// The 32-bit items of the root window's property `name` when it has the type `type` (Xlib hands
+// them over as longs); none when it is missing or of another type.
+std::vector<unsigned long> rootProperty(Display* display, const char* name, Atom type) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
-                           &actualType, &format, &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
+                           0, 4096, False, type, &actualType, &format, &count, &remaining,
+                           &data) == Success &&
         actualType == type && format == 32 && data != nullptr) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);
         items.assign(values, values + count);
@@ -80,25 +76,14 @@ std::vector<unsigned long> windowProperty(Display* display, Window window, const
 }
 
 bool rootSupports(Display* display, const char* hint) {
-    const std::vector<unsigned long> supported =
-        windowProperty(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+    const std::vector<unsigned long> supported = rootProperty(display, "_NET_SUPPORTED", XA_ATOM);
     const Atom wanted = XInternAtom(display, hint, False);
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
 // Whether a window manager has announced itself on the screen, as every current one does.
 bool hasWindowManager(Display* display) {
-    return windowProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK",
-                          XA_WINDOW)
-               .size() == 1;
-}
-
-// Whether the window manager has the window in a frame with a border or title bar, by the
-// extents it announces for it; a window in full screen has none.
-bool hasFrame(Display* display, Window window) {
-    const std::vector<unsigned long> extents =
-        windowProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    return std::any_of(extents.begin(), extents.end(), [](unsigned long e) { return e != 0; });
+    return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
 }
 
 // Runs `step` with the process's standard error caught, and returns what was written there as
@@ -235,8 +220,7 @@ void ofWatchWindow(const ofWindowRequest& request) {
     // A held key's auto-repeat as presses alone, which the kit takes for the key still held,
     // instead of a release and a press each time, which are a new press.
     XkbSetDetectableAutoRepeat(glXGetCurrentDisplay(), True, nullptr);
-    XSelectInput(state.display, state.window,
-                 StructureNotifyMask | FocusChangeMask | PropertyChangeMask);
+    XSelectInput(state.display, state.window, StructureNotifyMask | FocusChangeMask);
     // By default a window manager takes a requested position as that of its frame's corner,
     // so a window put back where its drawable area was would move by the frame's size.
     // Static gravity says the position is the drawable area's own.
@@ -271,35 +255,11 @@ bool ofIsWindowDestroyed() {
             event.xfocus.detail != NotifyPointer) {
             state.hasLostKeyboard = true;
         }
-        if (event.type == PropertyNotify && state.isAwaitingFrame &&
-            event.xproperty.atom == XInternAtom(state.display, "_NET_FRAME_EXTENTS", False) &&
-            hasFrame(state.display, state.window)) {
-            state.isAwaitingFrame = false;
-            state.hasFrameComeBack = true;
-        }
     }
     return state.isWindowDestroyed;
 }
 
 bool ofTakeKeyboardLoss() { return std::exchange(watch().hasLostKeyboard, false); }
-
-void ofAwaitFrameBack(bool isLeavingFullscreen) {
-    watch().isAwaitingFrame = isLeavingFullscreen;
-    watch().hasFrameComeBack = false;
-}
-
-bool ofTakeFrameBackResized(int width, int height) {
-    DisplayWatch& state = watch();
-    if (!std::exchange(state.hasFrameComeBack, false)) return false;
-    // The server's size, asked now: a manager resizes the window in the step that announces its
-    // frame, ahead of this round trip; the window library learns it from an event on its way.
-    Window root = 0;
-    int x = 0, y = 0;
-    unsigned drawableWidth = 0, drawableHeight = 0, border = 0, depth = 0;
-    return XGetGeometry(state.display, state.window, &root, &x, &y, &drawableWidth, &drawableHeight,
-                        &border, &depth) != 0 &&
-           (static_cast<int>(drawableWidth) != width || static_cast<int>(drawableHeight) != height);
-}
 
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
 bool ofMovesFrameCorner() { return false; }

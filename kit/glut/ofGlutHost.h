@@ -41,20 +41,6 @@ bool ofIsWindowDestroyed();
 // another window has it are never reported to this one. False where the system cannot tell.
 bool ofTakeKeyboardLoss();
 
-// The window is leaving full screen (true), or going to it (false). Some window managers carry
-// out the windowed size and place asked for on leaving while the window still has its full
-// screen's frame, of no title bar, and fit the window into that place when they put the title
-// bar back: the window comes back shorter and lower by the title bar. (GNOME's mutter 48 on X11
-// does, when a window switched quickly has left before its frame was redrawn.)
-void ofAwaitFrameBack(bool isLeavingFullscreen);
-
-// Whether the window manager has put the window's frame back since it left full screen, and the
-// drawable area is then not `width` × `height` device pixels, the size asked for on leaving:
-// once per leaving, and never where the system cannot tell. The windowed size and place are
-// then asked for again, and mean the same now that the frame is there. A window of the size
-// asked for is left where it is: the user may be moving it already.
-bool ofTakeFrameBackResized(int width, int height);
-
 // Whether moving the window places the corner of its frame (border and caption) rather than
 // that of its drawable area, which is what the window library reports as its position.
 bool ofMovesFrameCorner();
