@@ -13,6 +13,15 @@ struct ofWindowPosition {
     int y;
 };
 
+// Where a window is and the size of its drawable area there (device pixels), read together: a
+// place read while the window system is still moving the window comes with the size it is
+// still changing.
+struct ofWindowPlace {
+    ofWindowPosition position;
+    int width = 0;
+    int height = 0;
+};
+
 // What the program asks of its window (ofSetupOpenGL, and the ofSet* calls before it): all a
 // window layer is told of the program when it sets the window up.
 struct ofWindowRequest {
@@ -48,10 +57,11 @@ public:
     // the window system paces presentation itself (a window that does not override it).
     virtual void setVerticalSync(bool) {}
 
-    // Where the window is, such that moveTo puts it back there; nothing where the window system
-    // keeps windows' places to itself (Wayland, a web page), which is what a window that does
-    // not override it says.
-    virtual std::optional<ofWindowPosition> windowPosition() { return std::nullopt; }
+    // Where the window is, such that moveTo puts it back there, with its drawable size as the
+    // window system has it now, not as last reported; nothing where the window system keeps
+    // windows' places to itself (Wayland, a web page), which is what a window that does not
+    // override it says.
+    virtual std::optional<ofWindowPlace> windowPlace() { return std::nullopt; }
     virtual void enterFullscreen() = 0;
     virtual void reshape(int width, int height) = 0;
     // Does nothing where the window system places windows itself (unless overridden).

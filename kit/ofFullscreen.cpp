@@ -3,6 +3,32 @@
 #include "ofAppBaseWindow.h"
 #include "ofDisplayScale.h"
 
+namespace {
+
+bool isAtWindowedSize(const ofLoopValues& loop, int deviceWidth, int deviceHeight) {
+    return deviceWidth == ofDevicePixels(loop.windowedWidth, loop.displayScale) &&
+           deviceHeight == ofDevicePixels(loop.windowedHeight, loop.displayScale);
+}
+
+// A window whose size has changed since it was last reported is being moved by the window
+// system (a manager fitting it into a frame moves and resizes it at once): its place then is
+// one it passes through, not the user's.
+void rememberPlace(ofLoopValues& loop, const std::optional<ofWindowPlace>& place) {
+    if (!place) {
+        loop.windowedPosition = std::nullopt;
+    } else if (place->width == loop.deviceWidth && place->height == loop.deviceHeight) {
+        loop.windowedPosition = place->position;
+    }
+}
+
+void askForWindowedPlace(const ofLoopValues& loop, ofAppBaseWindow& window) {
+    window.reshape(ofDevicePixels(loop.windowedWidth, loop.displayScale),
+                   ofDevicePixels(loop.windowedHeight, loop.displayScale));
+    if (loop.windowedPosition) window.moveTo(*loop.windowedPosition);
+}
+
+}  // namespace
+
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen) {
     if (loop.windowMode == OF_GAME_MODE) return;
     if (fullscreen && loop.windowMode != OF_FULLSCREEN) {
@@ -26,20 +52,25 @@ void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window) {
     if (loop.windowMode == loop.shownMode) return;
     loop.shownMode = loop.windowMode;
     if (loop.windowMode == OF_FULLSCREEN) {
-        if (loop.isWindowedSettled) loop.windowedPosition = window.windowPosition();
+        if (loop.isWindowedSettled) rememberPlace(loop, window.windowPlace());
         loop.isWindowedSettled = false;
         window.enterFullscreen();
     } else {
-        window.reshape(ofDevicePixels(loop.windowedWidth, loop.displayScale),
-                       ofDevicePixels(loop.windowedHeight, loop.displayScale));
-        if (loop.windowedPosition) window.moveTo(*loop.windowedPosition);
+        askForWindowedPlace(loop, window);
     }
 }
 
 void ofNoteDrawableSize(ofLoopValues& loop) {
     if (loop.windowMode == OF_WINDOW && !loop.isModeChangePending &&
-        loop.deviceWidth == ofDevicePixels(loop.windowedWidth, loop.displayScale) &&
-        loop.deviceHeight == ofDevicePixels(loop.windowedHeight, loop.displayScale)) {
+        isAtWindowedSize(loop, loop.deviceWidth, loop.deviceHeight)) {
         loop.isWindowedSettled = true;
     }
+}
+
+void ofRestoreWindowedPlace(ofLoopValues& loop, ofAppBaseWindow& window) {
+    if (loop.windowMode != OF_WINDOW || loop.shownMode != OF_WINDOW) return;
+    const std::optional<ofWindowPlace> place = window.windowPlace();
+    if (!place || isAtWindowedSize(loop, place->width, place->height)) return;
+    loop.isWindowedSettled = false;
+    askForWindowedPlace(loop, window);
 }

@@ -9,11 +9,17 @@ class ofAppBaseWindow;
 void ofRequestFullscreen(ofLoopValues& loop, bool fullscreen);
 
 // Carries out a pending mode change at the start of a display step: full screen remembers the
-// window's position first, if the window has settled where the user left it (otherwise the
-// place remembered before stays); windowed restores the size read at creation and the
-// remembered position. The change pending from creation leaves a windowed window as it is.
+// window's position first, if the window has settled where the user left it and its size now
+// is the size last reported (otherwise the place remembered before stays); windowed restores the
+// size read at creation and the remembered position. The change pending from creation leaves a
+// windowed window as it is.
 void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window);
 
 // The window system has reported the drawable area's size (loop.deviceWidth × deviceHeight): a
 // window back at its windowed size after a switch has settled where the user left it.
 void ofNoteDrawableSize(ofLoopValues& loop);
+
+// The window manager has put the window's frame back after full screen (ofInputFrameBack): a
+// window that is windowed, with no switch to come, and not at its windowed size is asked again
+// for that size and the remembered position, and has not settled until it reports that size.
+void ofRestoreWindowedPlace(ofLoopValues& loop, ofAppBaseWindow& window);

@@ -239,6 +239,11 @@ void ofInputFullscreenLeft() {
     ofApplyPendingWindowMode(kit.loop, *kit.window);
 }
 
+void ofInputFrameBack() {
+    ofKitState& kit = runningKit();
+    ofRestoreWindowedPlace(kit.loop, *kit.window);
+}
+
 void ofInputClose() {
     // Exiting again from inside exit would be undefined, and would replace the status the
     // process is already ending with.

@@ -29,11 +29,22 @@ static_assert(ofGlutPointerButton(GLUT_RIGHT_BUTTON) == OF_MOUSE_BUTTON_RIGHT);
 
 namespace {
 
-void onDisplay() { ofInputDisplay(); }
-void onIdle() {
+// What the window system did to the window that freeglut does not report. Before each display
+// step too: a switch of mode carried out there reads the window's place, which must not be
+// taken while the window manager is known to be fitting the window into its frame.
+void takeWindowSystemNews() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
     if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
+    if (ofTakeFrameBack()) ofInputFrameBack();
+}
+
+void onDisplay() {
+    takeWindowSystemNews();
+    ofInputDisplay();
+}
+void onIdle() {
+    takeWindowSystemNews();
     ofInputIdle(ofSystemSleeper());
 }
 void onReshape(int width, int height) { ofInputWindowSize(width, height); }
@@ -121,11 +132,18 @@ void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
 
 void ofAppGlutWindow::setVerticalSync(bool isEnabled) { ofRequestSwapInterval(isEnabled ? 1 : 0); }
 
-std::optional<ofWindowPosition> ofAppGlutWindow::windowPosition() {
+std::optional<ofWindowPlace> ofAppGlutWindow::windowPlace() {
     const bool isFrameCorner = ofMovesFrameCorner();
-    return ofWindowPosition{
+    ofWindowPlace place;
+    place.position = {
         glutGet(GLUT_WINDOW_X) - (isFrameCorner ? glutGet(GLUT_WINDOW_BORDER_WIDTH) : 0),
         glutGet(GLUT_WINDOW_Y) - (isFrameCorner ? glutGet(GLUT_WINDOW_BORDER_HEIGHT) : 0)};
+    // The size after the place, both read from the window system as it is now: a window manager
+    // moves and resizes a window in one step, so a size still as it was means the place was
+    // read before any such step.
+    place.width = glutGet(GLUT_WINDOW_WIDTH);
+    place.height = glutGet(GLUT_WINDOW_HEIGHT);
+    return place;
 }
 
 void ofAppGlutWindow::enterFullscreen() {
@@ -133,6 +151,7 @@ void ofAppGlutWindow::enterFullscreen() {
     // its parent, which on the bare root is its position, so it lands as far off the corner as
     // it was; and its return leaves a resize behind that a quick full screen after it carries
     // out over the full screen. The screen's size at the corner is all it is there.
+    ofNoteFullscreen(true);
     if (ofIsFullscreenOnlyASize()) {
         glutPositionWindow(0, 0);
         glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
@@ -141,7 +160,10 @@ void ofAppGlutWindow::enterFullscreen() {
     glutFullScreen();
 }
 
-void ofAppGlutWindow::reshape(int width, int height) { glutReshapeWindow(width, height); }
+void ofAppGlutWindow::reshape(int width, int height) {
+    ofNoteFullscreen(false);
+    glutReshapeWindow(width, height);
+}
 void ofAppGlutWindow::moveTo(ofWindowPosition position) {
     glutPositionWindow(position.x, position.y);
 }

@@ -21,7 +21,7 @@ public:
     void runAppViaInfiniteLoop(ofBaseApp* app) override;
     void setVerticalSync(bool isEnabled) override;
 
-    std::optional<ofWindowPosition> windowPosition() override;
+    std::optional<ofWindowPlace> windowPlace() override;
     void enterFullscreen() override;
     void reshape(int width, int height) override;
     void moveTo(ofWindowPosition position) override;

@@ -92,6 +92,10 @@ bool ofIsWindowDestroyed() { return false; }
 // Windows' focus changes stay inside freeglut.
 bool ofTakeKeyboardLoss() { return false; }
 
+// The window library itself takes the frame off and puts it back, at once: nothing to wait for.
+void ofNoteFullscreen(bool) {}
+bool ofTakeFrameBack() { return false; }
+
 // The window library reports the drawable area's corner but moves the frame's, so a window put
 // back where it was reported would creep by its border and caption at every return from full
 // screen.

@@ -30,6 +30,10 @@ struct DisplayWatch {
     Window window = 0;
     bool isWindowDestroyed = false;
     bool hasLostKeyboard = false;
+    // Where the window is in leaving full screen (ofNoteFullscreen): the frame is back once the
+    // manager announces borders for it again.
+    enum class Phase { windowed, fullscreen, awaitingFrame } phase = Phase::windowed;
+    bool hasFrameComeBack = false;
     XErrorHandler defaultErrorHandler = nullptr;
 };
 
@@ -56,23 +60,27 @@ int onProtocolError(Display* display, XErrorEvent* error) {
     return state.defaultErrorHandler(display, error);
 }
 
-// The 32-bit items of the root window's property `name` when it has the type `type` (Xlib hands
-// them over as longs); none when it is missing or of another type.
-std::vector<unsigned long> rootProperty(Display* display, const char* name, Atom type) {
+// The 32-bit items of `window`'s property `name` when it has the type `type` (Xlib hands them
+// over as longs); none when it is missing or of another type.
+std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name,
+                                          Atom type) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
-                           0, 4096, False, type, &actualType, &format, &count, &remaining,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                           &actualType, &format, &count, &remaining, &data) == Success &&
         actualType == type && format == 32 && data != nullptr) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);
         items.assign(values, values + count);
     }
     if (data != nullptr) XFree(data);
     return items;
+}
+
+std::vector<unsigned long> rootProperty(Display* display, const char* name, Atom type) {
+    return windowProperty(display, DefaultRootWindow(display), name, type);
 }
 
 bool rootSupports(Display* display, const char* hint) {
@@ -84,6 +92,15 @@ bool rootSupports(Display* display, const char* hint) {
 // Whether a window manager has announced itself on the screen, as every current one does.
 bool hasWindowManager(Display* display) {
     return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
+}
+
+// Whether the window manager announces a border or title bar around the window (a window in
+// full screen has none).
+bool hasFrame(Display* display, Window window) {
+    const std::vector<unsigned long> extents =
+        windowProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    return std::any_of(extents.begin(), extents.end(),
+                       [](unsigned long side) { return side != 0; });
 }
 
 // Runs `step` with the process's standard error caught, and returns what was written there as
@@ -220,7 +237,8 @@ void ofWatchWindow(const ofWindowRequest& request) {
     // A held key's auto-repeat as presses alone, which the kit takes for the key still held,
     // instead of a release and a press each time, which are a new press.
     XkbSetDetectableAutoRepeat(glXGetCurrentDisplay(), True, nullptr);
-    XSelectInput(state.display, state.window, StructureNotifyMask | FocusChangeMask);
+    XSelectInput(state.display, state.window,
+                 StructureNotifyMask | FocusChangeMask | PropertyChangeMask);
     // By default a window manager takes a requested position as that of its frame's corner,
     // so a window put back where its drawable area was would move by the frame's size.
     // Static gravity says the position is the drawable area's own.
@@ -255,11 +273,30 @@ bool ofIsWindowDestroyed() {
             event.xfocus.detail != NotifyPointer) {
             state.hasLostKeyboard = true;
         }
+        if (event.type == PropertyNotify && state.phase == DisplayWatch::Phase::awaitingFrame &&
+            event.xproperty.atom == XInternAtom(state.display, "_NET_FRAME_EXTENTS", False) &&
+            hasFrame(state.display, state.window)) {
+            state.phase = DisplayWatch::Phase::windowed;
+            state.hasFrameComeBack = true;
+        }
     }
     return state.isWindowDestroyed;
 }
 
 bool ofTakeKeyboardLoss() { return std::exchange(watch().hasLostKeyboard, false); }
+
+void ofNoteFullscreen(bool isFullscreen) {
+    DisplayWatch& state = watch();
+    using Phase = DisplayWatch::Phase;
+    if (isFullscreen) {
+        state.phase = Phase::fullscreen;
+        state.hasFrameComeBack = false;
+    } else if (state.phase == Phase::fullscreen) {
+        state.phase = Phase::awaitingFrame;
+    }
+}
+
+bool ofTakeFrameBack() { return std::exchange(watch().hasFrameComeBack, false); }
 
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
 bool ofMovesFrameCorner() { return false; }

@@ -178,6 +178,25 @@ TEST_F(X11FountainTest, AWindowNoManagerPlacesIsWhollyOnTheScreen) {
     EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
 }
 
+TEST_F(X11FountainTest, BackFromFullScreenItTakesBackTheSizeAFrameDrawnLateTookFromIt) {
+    // The test plays a window manager whose frames are drawn late, as GNOME 48's are: it put
+    // the window back without a title bar, and now fits it under one.
+    const XSession::Geometry corner{0, 0, 1280, 720};
+    ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    x.fitIntoFrame(window, {0, 0, 39, 0}, {0, 39, 1280, 681});
+    EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
+
+    // Once: a window the manager keeps shorter (a screen too small for it) is left so.
+    x.fitIntoFrame(window, {0, 0, 39, 0}, {0, 39, 1280, 681});
+    const XSession::Geometry kept{0, 39, 1280, 681};
+    ASSERT_TRUE(waitForFrames());
+    EXPECT_EQ(x.geometry(window), kept);
+}
+
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     const XSession::Geometry before = x.geometry(window);

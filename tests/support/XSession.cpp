@@ -283,6 +283,17 @@ void XSession::moveTo(XWindow window, int x, int y) {
     sync();
 }
 
+void XSession::fitIntoFrame(XWindow window, const std::vector<long>& borders,
+                            const Geometry& inside) {
+    XChangeProperty(display_, window, XInternAtom(display_, "_NET_FRAME_EXTENTS", False),
+                    XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(borders.data()),
+                    static_cast<int>(borders.size()));
+    XMoveResizeWindow(display_, window, inside.x, inside.y, static_cast<unsigned>(inside.width),
+                      static_cast<unsigned>(inside.height));
+    sync();
+}
+
 XSession::Image XSession::capture(XWindow window) {
     // Read from the root window: reading the window itself fails whenever any of it lies off
     // the screen (with no window manager, new windows start at (-1, -1)). Pixels off the

@@ -96,6 +96,10 @@ public:
     // Resizes or moves the window from outside, as a user dragging its frame would.
     void resize(XWindow window, int width, int height);
     void moveTo(XWindow window, int x, int y);
+    // What a window manager does on putting a frame around a window it has placed already:
+    // announces the frame's borders (_NET_FRAME_EXTENTS: left, right, top, bottom), then moves
+    // and resizes the window to the room left inside, in one step.
+    void fitIntoFrame(XWindow window, const std::vector<long>& borders, const Geometry& inside);
 
     // RGB pixels of the window's drawable area, row-major from the top-left.
     struct Image {

@@ -23,9 +23,9 @@ public:
     void setupOpenGL(const ofWindowRequest&) override {}
     void runAppViaInfiniteLoop(ofBaseApp*) override {}
     void setVerticalSync(bool) override {}
-    std::optional<ofWindowPosition> windowPosition() override {
+    std::optional<ofWindowPlace> windowPlace() override {
         if (!isPositionKnown) return std::nullopt;
-        return ofWindowPosition{x, y};
+        return ofWindowPlace{{x, y}, width, height};
     }
     void enterFullscreen() override { log_.push_back("fullscreen"); }
     void reshape(int width, int height) override {
@@ -36,8 +36,9 @@ public:
     }
     void swapBuffers() override { log_.push_back("swap"); }
     void postRedisplay() override { log_.push_back("redisplay"); }
-    int x = 100, y = 50;          // where the window system says the window is
-    bool isPositionKnown = true;  // false: a window system that keeps it to itself
+    int x = 100, y = 50;             // where the window system says the window is
+    int width = 1280, height = 720;  // and its drawable size there, as it is now
+    bool isPositionKnown = true;     // false: a window system that keeps it to itself
 
 private:
     Calls& log_;

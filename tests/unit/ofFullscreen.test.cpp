@@ -11,6 +11,8 @@ protected:
     ofFullscreenTest() {
         loop.windowedWidth = loop.width = 1280;
         loop.windowedHeight = loop.height = 720;
+        loop.deviceWidth = 1280;
+        loop.deviceHeight = 720;
     }
     // One display step's share of the mode switching, returning what it asked of the window.
     Calls displayStep() {
@@ -63,8 +65,8 @@ TEST_F(ofFullscreenTest, ComesBackWhereTheUserLeftItHoweverQuicklyFIsPressed) {
     // What the window system reports between the display steps: its size, and where it has
     // the window at that moment.
     const auto report = [&](int width, int height, int x, int y) {
-        loop.deviceWidth = width;
-        loop.deviceHeight = height;
+        loop.deviceWidth = window.width = width;
+        loop.deviceHeight = window.height = height;
         window.x = x;
         window.y = y;
         ofNoteDrawableSize(loop);
@@ -97,6 +99,90 @@ TEST_F(ofFullscreenTest, ComesBackWhereTheUserLeftItHoweverQuicklyFIsPressed) {
     report(2560, 1600, 0, 0);
     ofRequestFullscreen(loop, false);
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 300,200"}));
+}
+
+TEST_F(ofFullscreenTest, APressWhileTheWindowIsMovedKeepsThePlaceBefore) {
+    const auto report = [&](int width, int height, int x, int y) {
+        loop.deviceWidth = window.width = width;
+        loop.deviceHeight = window.height = height;
+        window.x = x;
+        window.y = y;
+        ofNoteDrawableSize(loop);
+    };
+    const auto roundTrip = [&] {
+        ofRequestFullscreen(loop, true);
+        EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+        report(2560, 1600, 0, 0);
+        ofRequestFullscreen(loop, false);
+        return displayStep();
+    };
+    displayStep();
+    EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 100,50"}));
+    report(1280, 720, 100, 50);
+
+    // A window manager fitting the window into a frame moves and shortens it at once; the
+    // press is carried out before the new size is reported.
+    window.y = 89;
+    window.height = 681;
+    EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 100,50"}));
+    report(1280, 720, 100, 50);
+
+    // A window the user has resized and moved since is where the user left it.
+    report(1000, 600, 300, 200);
+    EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 300,200"}));
+}
+
+TEST_F(ofFullscreenTest, AWindowFittedIntoItsFrameLateIsAskedBackOnce) {
+    displayStep();
+    ofRequestFullscreen(loop, true);
+    displayStep();
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
+    loop.deviceWidth = window.width = 1280;
+    loop.deviceHeight = window.height = 720;
+    ofNoteDrawableSize(loop);
+
+    // The title bar comes back after the window, which the manager moves down and shortens.
+    window.y = 89;
+    loop.deviceHeight = window.height = 681;
+    ofNoteDrawableSize(loop);
+    calls.clear();
+    ofRestoreWindowedPlace(loop, window);
+    EXPECT_EQ(calls, Calls({"reshape 1280x720", "move 100,50"}));
+    // Until it is back at its size it is not where the user left it.
+    ofRequestFullscreen(loop, true);
+    EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
+    ofRequestFullscreen(loop, false);
+    EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
+}
+
+TEST_F(ofFullscreenTest, AFrameBackLeavesAWindowAloneUnlessItIsWindowedAtAnotherSize) {
+    struct Case {
+        const char* what;
+        bool isFullscreenShown, isFullscreenAsked;
+        int height;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"shortened", false, false, 681, {"reshape 1280x720", "move 100,50"}},
+        {"at its size, perhaps moved by the user", false, false, 720, {}},
+        {"full screen asked for again", false, true, 681, {}},
+        {"in full screen", true, true, 681, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loop = {};
+        loop.windowedWidth = 1280;
+        loop.windowedHeight = 720;
+        loop.windowedPosition = ofWindowPosition{100, 50};
+        loop.isModeChangePending = false;
+        loop.shownMode = c.isFullscreenShown ? OF_FULLSCREEN : OF_WINDOW;
+        if (c.isFullscreenAsked) ofRequestFullscreen(loop, true);
+        window.height = c.height;
+        calls.clear();
+        ofRestoreWindowedPlace(loop, window);
+        EXPECT_EQ(calls, c.expected);
+    }
 }
 
 TEST_F(ofFullscreenTest, RepeatedRequestsForTheCurrentModeChangeNothing) {
