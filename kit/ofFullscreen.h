@@ -19,7 +19,7 @@ void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window);
 // window back at its windowed size after a switch has settled where the user left it.
 void ofNoteDrawableSize(ofLoopValues& loop);
 
-// The window manager has put the window's frame back after full screen (ofInputFrameBack): a
+// The window manager has fitted the window into its frame late (ofInputWindowFittedIntoFrame): a
 // window that is windowed, with no switch to come, and not at its windowed size is asked again
 // for that size and the remembered position, and has not settled until it reports that size.
 void ofRestoreWindowedPlace(ofLoopValues& loop, ofAppBaseWindow& window);

@@ -186,11 +186,12 @@ void ofInputModeChangeAllowed();
 // Escape): the kit's mode follows at once, as if the app had asked for the window back.
 void ofInputFullscreenLeft();
 
-// The window manager has put the window's frame (border, title bar) back after full screen. A
-// manager that carried out the windowed size and place with full screen's frame still in force
-// fits the window into that place once the frame is back, shorter and lower by the title bar:
-// a window that is not at its windowed size then is asked again for it and for its place.
-void ofInputFrameBack();
+// The window manager, putting the window's frame (border, title bar) back after full screen,
+// has fitted the window into the windowed place frame included, as a manager does that carried
+// out the windowed size and place while full screen's frame was still in force: shorter and
+// lower by the title bar. A window that is not at its windowed size now is asked again for it
+// and for its place.
+void ofInputWindowFittedIntoFrame();
 
 // The window was closed or destroyed from outside: ends the process with status 0 at once,
 // before any hook of the app runs. A window destroyed while the process is already exiting

@@ -239,7 +239,7 @@ void ofInputFullscreenLeft() {
     ofApplyPendingWindowMode(kit.loop, *kit.window);
 }
 
-void ofInputFrameBack() {
+void ofInputWindowFittedIntoFrame() {
     ofKitState& kit = runningKit();
     ofRestoreWindowedPlace(kit.loop, *kit.window);
 }

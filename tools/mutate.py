@@ -177,7 +177,9 @@ FAULTS = [
     ("X11 frame back never heard", "kit/glut/ofDisplay_x11.cpp",
      "StructureNotifyMask | FocusChangeMask | PropertyChangeMask", "StructureNotifyMask | FocusChangeMask"),
     ("X11 frame back at every announcement", "kit/glut/ofDisplay_x11.cpp",
-     "            state.phase = DisplayWatch::Phase::windowed;\n", ""),
+     "        state.phase = Phase::windowed;\n", ""),
+    ("X11 any change after the frame taken for a fit", "kit/glut/ofDisplay_x11.cpp",
+     "event.xconfigure.width == state.windowedWidth - across &&", "true ||"),
     # The kit's drawing
     ("20-gon", "kit/ofGraphics.h", "OF_CIRCLE_RESOLUTION = 22;", "OF_CIRCLE_RESOLUTION = 20;"),
     ("fan drawn as a strip", "kit/gl/ofDrawing_gl.cpp", "drawCircle(x, y, radius, GL_TRIANGLE_FAN);", "drawCircle(x, y, radius, GL_TRIANGLE_STRIP);"),

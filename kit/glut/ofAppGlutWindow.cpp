@@ -31,12 +31,12 @@ namespace {
 
 // What the window system did to the window that freeglut does not report. Before each display
 // step too: a switch of mode carried out there reads the window's place, which must not be
-// taken while the window manager is known to be fitting the window into its frame.
+// taken for the user's while the window manager is fitting the window into its frame.
 void takeWindowSystemNews() {
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
     if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
-    if (ofTakeFrameBack()) ofInputFrameBack();
+    if (ofTakeFitIntoLateFrame()) ofInputWindowFittedIntoFrame();
 }
 
 void onDisplay() {
@@ -151,7 +151,7 @@ void ofAppGlutWindow::enterFullscreen() {
     // its parent, which on the bare root is its position, so it lands as far off the corner as
     // it was; and its return leaves a resize behind that a quick full screen after it carries
     // out over the full screen. The screen's size at the corner is all it is there.
-    ofNoteFullscreen(true);
+    ofNoteFullscreen();
     if (ofIsFullscreenOnlyASize()) {
         glutPositionWindow(0, 0);
         glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
@@ -161,7 +161,7 @@ void ofAppGlutWindow::enterFullscreen() {
 }
 
 void ofAppGlutWindow::reshape(int width, int height) {
-    ofNoteFullscreen(false);
+    ofNoteWindowedSize(width, height);
     glutReshapeWindow(width, height);
 }
 void ofAppGlutWindow::moveTo(ofWindowPosition position) {

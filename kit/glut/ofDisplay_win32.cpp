@@ -93,8 +93,9 @@ bool ofIsWindowDestroyed() { return false; }
 bool ofTakeKeyboardLoss() { return false; }
 
 // The window library itself takes the frame off and puts it back, at once: nothing to wait for.
-void ofNoteFullscreen(bool) {}
-bool ofTakeFrameBack() { return false; }
+void ofNoteFullscreen() {}
+void ofNoteWindowedSize(int, int) {}
+bool ofTakeFitIntoLateFrame() { return false; }
 
 // The window library reports the drawable area's corner but moves the frame's, so a window put
 // back where it was reported would creep by its border and caption at every return from full

@@ -30,10 +30,13 @@ struct DisplayWatch {
     Window window = 0;
     bool isWindowDestroyed = false;
     bool hasLostKeyboard = false;
-    // Where the window is in leaving full screen (ofNoteFullscreen): the frame is back once the
-    // manager announces borders for it again.
-    enum class Phase { windowed, fullscreen, awaitingFrame } phase = Phase::windowed;
-    bool hasFrameComeBack = false;
+    // Where the window is in coming back from full screen (ofNoteWindowedSize): the windowed
+    // size asked for, then the frame announced around it, then the manager's first change of
+    // the window after that, which may fit it into the frame.
+    enum class Phase { windowed, fullscreen, awaitingFrame, awaitingFit } phase = Phase::windowed;
+    int windowedWidth = 0, windowedHeight = 0;
+    std::vector<unsigned long> frame;  // left, right, top, bottom
+    bool hasFitIntoLateFrame = false;
     XErrorHandler defaultErrorHandler = nullptr;
 };
 
@@ -94,13 +97,33 @@ bool hasWindowManager(Display* display) {
     return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
 }
 
-// Whether the window manager announces a border or title bar around the window (a window in
-// full screen has none).
-bool hasFrame(Display* display, Window window) {
-    const std::vector<unsigned long> extents =
+// The border and title bar the window manager announces around the window (left, right, top,
+// bottom), when it has any (a window in full screen has none).
+std::vector<unsigned long> frameAround(Display* display, Window window) {
+    std::vector<unsigned long> extents =
         windowProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    return std::any_of(extents.begin(), extents.end(),
-                       [](unsigned long side) { return side != 0; });
+    const auto isSide = [](unsigned long side) { return side != 0; };
+    if (extents.size() != 4 || std::none_of(extents.begin(), extents.end(), isSide)) return {};
+    return extents;
+}
+
+// Follows the window's return from full screen through one event of the watch's: the frame
+// announced, then the manager's first change of the window's size or place after it, which is
+// the late fit when it leaves the windowed size less the frame.
+void followReturn(DisplayWatch& state, const XEvent& event) {
+    using Phase = DisplayWatch::Phase;
+    if (event.type == PropertyNotify && state.phase == Phase::awaitingFrame &&
+        event.xproperty.atom == XInternAtom(state.display, "_NET_FRAME_EXTENTS", False)) {
+        state.frame = frameAround(state.display, state.window);
+        if (!state.frame.empty()) state.phase = Phase::awaitingFit;
+    } else if (event.type == ConfigureNotify && event.xconfigure.window == state.window &&
+               state.phase == Phase::awaitingFit) {
+        state.phase = Phase::windowed;
+        const auto across = static_cast<long>(state.frame[0] + state.frame[1]);
+        const auto down = static_cast<long>(state.frame[2] + state.frame[3]);
+        state.hasFitIntoLateFrame = event.xconfigure.width == state.windowedWidth - across &&
+                                    event.xconfigure.height == state.windowedHeight - down;
+    }
 }
 
 // Runs `step` with the process's standard error caught, and returns what was written there as
@@ -261,6 +284,13 @@ void ofFollowWindowScale() {}
 
 bool ofIsWindowDestroyed() {
     DisplayWatch& state = watch();
+    // While the window comes back from full screen, everything the server has sent up to now:
+    // the window library's connection may already have reported a change of size that the
+    // manager made after announcing the frame, and a place read then is not the user's.
+    if (state.display != nullptr && (state.phase == DisplayWatch::Phase::awaitingFrame ||
+                                     state.phase == DisplayWatch::Phase::awaitingFit)) {
+        XSync(state.display, False);
+    }
     while (state.display != nullptr && XPending(state.display) > 0) {
         XEvent event;
         XNextEvent(state.display, &event);
@@ -273,30 +303,28 @@ bool ofIsWindowDestroyed() {
             event.xfocus.detail != NotifyPointer) {
             state.hasLostKeyboard = true;
         }
-        if (event.type == PropertyNotify && state.phase == DisplayWatch::Phase::awaitingFrame &&
-            event.xproperty.atom == XInternAtom(state.display, "_NET_FRAME_EXTENTS", False) &&
-            hasFrame(state.display, state.window)) {
-            state.phase = DisplayWatch::Phase::windowed;
-            state.hasFrameComeBack = true;
-        }
+        followReturn(state, event);
     }
     return state.isWindowDestroyed;
 }
 
 bool ofTakeKeyboardLoss() { return std::exchange(watch().hasLostKeyboard, false); }
 
-void ofNoteFullscreen(bool isFullscreen) {
+void ofNoteFullscreen() {
+    watch().phase = DisplayWatch::Phase::fullscreen;
+    watch().hasFitIntoLateFrame = false;
+}
+
+void ofNoteWindowedSize(int width, int height) {
     DisplayWatch& state = watch();
-    using Phase = DisplayWatch::Phase;
-    if (isFullscreen) {
-        state.phase = Phase::fullscreen;
-        state.hasFrameComeBack = false;
-    } else if (state.phase == Phase::fullscreen) {
-        state.phase = Phase::awaitingFrame;
+    state.windowedWidth = width;
+    state.windowedHeight = height;
+    if (state.phase == DisplayWatch::Phase::fullscreen) {
+        state.phase = DisplayWatch::Phase::awaitingFrame;
     }
 }
 
-bool ofTakeFrameBack() { return std::exchange(watch().hasFrameComeBack, false); }
+bool ofTakeFitIntoLateFrame() { return std::exchange(watch().hasFitIntoLateFrame, false); }
 
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
 bool ofMovesFrameCorner() { return false; }

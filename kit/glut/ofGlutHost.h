@@ -41,17 +41,20 @@ bool ofIsWindowDestroyed();
 // another window has it are never reported to this one. False where the system cannot tell.
 bool ofTakeKeyboardLoss();
 
-// The window is going to full screen (true), or being sized for windowed (false), which from
-// full screen means waiting for the window manager to put its frame back. A manager may carry
-// out a windowed size and place asked for while the window still has full screen's frame, of no
-// title bar, then fit the window into that place when it puts the title bar back, shorter and
-// lower by it. (GNOME's mutter 48 on X11 does, when its separate frame process has not yet
-// drawn the frame of a window switched back quickly.)
-void ofNoteFullscreen(bool isFullscreen);
+// The window is going to full screen.
+void ofNoteFullscreen();
 
-// Whether the window manager has put the window's frame back since the window left full
-// screen: once each time it leaves, and never where the system cannot tell.
-bool ofTakeFrameBack();
+// The window has been asked for this windowed size (device pixels). Back from full screen, a
+// window manager may carry out a windowed size and place asked for while the window still has
+// full screen's frame, of no title bar, and then, putting the title bar back, fit the window
+// into the room the frame leaves inside that place: shorter and lower by the title bar. (GNOME's
+// mutter 48 on X11 does, when its separate frame process has not yet drawn the frame of a
+// window switched back quickly.)
+void ofNoteWindowedSize(int width, int height);
+
+// Whether the window manager has fitted the window into its frame so since it was last sized
+// back from full screen: once each time, and never where the system cannot tell.
+bool ofTakeFitIntoLateFrame();
 
 // Whether moving the window places the corner of its frame (border and caption) rather than
 // that of its drawable area, which is what the window library reports as its position.

@@ -195,6 +195,17 @@ TEST_F(X11FountainTest, BackFromFullScreenItTakesBackTheSizeAFrameDrawnLateTookF
     const XSession::Geometry kept{0, 39, 1280, 681};
     ASSERT_TRUE(waitForFrames());
     EXPECT_EQ(x.geometry(window), kept);
+
+    // A change after the frame that is no such fit is the user's. (The window comes back where
+    // it was left, at its own size.)
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(hasGeometry({0, 39, 1280, 720})) << x.geometry(window);
+    const XSession::Geometry resized{0, 39, 1000, 600};
+    x.fitIntoFrame(window, {0, 0, 39, 0}, resized);
+    ASSERT_TRUE(waitForFrames());
+    EXPECT_EQ(x.geometry(window), resized);
 }
 
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
