@@ -68,9 +68,10 @@ void ofNoteDrawableSize(ofLoopValues& loop) {
 }
 
 void ofRestoreWindowedPlace(ofLoopValues& loop, ofAppBaseWindow& window) {
-    if (loop.windowMode != OF_WINDOW || loop.shownMode != OF_WINDOW) return;
+    if (loop.shownMode != OF_WINDOW) return;
     const std::optional<ofWindowPlace> place = window.windowPlace();
     if (!place || isAtWindowedSize(loop, place->width, place->height)) return;
+    // Full screen asked for meanwhile goes ahead, from the place before.
     loop.isWindowedSettled = false;
-    askForWindowedPlace(loop, window);
+    if (loop.windowMode == OF_WINDOW) askForWindowedPlace(loop, window);
 }

@@ -20,6 +20,7 @@ void ofApplyPendingWindowMode(ofLoopValues& loop, ofAppBaseWindow& window);
 void ofNoteDrawableSize(ofLoopValues& loop);
 
 // The window manager has fitted the window into its frame late (ofInputWindowFittedIntoFrame): a
-// window that is windowed, with no switch to come, and not at its windowed size is asked again
-// for that size and the remembered position, and has not settled until it reports that size.
+// windowed window not at its windowed size has not settled until it reports that size again,
+// and unless full screen has been asked for meanwhile, it is asked again for that size and the
+// remembered position.
 void ofRestoreWindowedPlace(ofLoopValues& loop, ofAppBaseWindow& window);

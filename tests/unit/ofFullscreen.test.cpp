@@ -156,18 +156,20 @@ TEST_F(ofFullscreenTest, AWindowFittedIntoItsFrameLateIsAskedBackOnce) {
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
 }
 
-TEST_F(ofFullscreenTest, AFrameBackLeavesAWindowAloneUnlessItIsWindowedAtAnotherSize) {
+TEST_F(ofFullscreenTest, ALateFitIsUndoneOnlyInAWindowNowAtAnotherSize) {
     struct Case {
         const char* what;
         bool isFullscreenShown, isFullscreenAsked;
         int height;
         Calls expected;
+        bool isSettledAfter;
     };
     const Case cases[] = {
-        {"shortened", false, false, 681, {"reshape 1280x720", "move 100,50"}},
-        {"at its size, perhaps moved by the user", false, false, 720, {}},
-        {"full screen asked for again", false, true, 681, {}},
-        {"in full screen", true, true, 681, {}},
+        {"shortened", false, false, 681, {"reshape 1280x720", "move 100,50"}, false},
+        {"at its size, perhaps moved by the user", false, false, 720, {}, true},
+        // The switch reads no place mid-fit.
+        {"shortened, full screen asked for", false, true, 681, {}, false},
+        {"in full screen", true, true, 681, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,12 +178,14 @@ TEST_F(ofFullscreenTest, AFrameBackLeavesAWindowAloneUnlessItIsWindowedAtAnother
         loop.windowedHeight = 720;
         loop.windowedPosition = ofWindowPosition{100, 50};
         loop.isModeChangePending = false;
+        loop.isWindowedSettled = true;
         loop.shownMode = c.isFullscreenShown ? OF_FULLSCREEN : OF_WINDOW;
         if (c.isFullscreenAsked) ofRequestFullscreen(loop, true);
         window.height = c.height;
         calls.clear();
         ofRestoreWindowedPlace(loop, window);
         EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(loop.isWindowedSettled, c.isSettledAfter);
     }
 }
 
