@@ -52,8 +52,9 @@ void ofNoteFullscreen();
 // window switched back quickly.)
 void ofNoteWindowedSize(int width, int height);
 
-// Whether the window manager has fitted the window into its frame so since it was last sized
-// back from full screen: once each time, and never where the system cannot tell.
+// Whether the window manager has fitted the window into its late frame that way since the
+// window last came back from full screen: once each time, and never where the system cannot
+// tell.
 bool ofTakeFitIntoLateFrame();
 
 // Whether moving the window places the corner of its frame (border and caption) rather than
