@@ -21,6 +21,15 @@ protected:
         ++loop.frameCount;
         return calls;
     }
+    // What the window system reports between the display steps: its size, and where it has
+    // the window at that moment.
+    void report(int width, int height, int x, int y) {
+        loop.deviceWidth = window.width = width;
+        loop.deviceHeight = window.height = height;
+        window.x = x;
+        window.y = y;
+        ofNoteDrawableSize(loop);
+    }
     ofLoopValues loop;
     Calls calls;
     FakeWindow window{calls};
@@ -62,15 +71,6 @@ TEST_F(ofFullscreenTest, AWindowWithNoKnownPlaceComesBackWithoutAMove) {
 }
 
 TEST_F(ofFullscreenTest, ComesBackWhereTheUserLeftItHoweverQuicklyFIsPressed) {
-    // What the window system reports between the display steps: its size, and where it has
-    // the window at that moment.
-    const auto report = [&](int width, int height, int x, int y) {
-        loop.deviceWidth = window.width = width;
-        loop.deviceHeight = window.height = height;
-        window.x = x;
-        window.y = y;
-        ofNoteDrawableSize(loop);
-    };
     displayStep();
     ofRequestFullscreen(loop, true);
     EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
@@ -102,13 +102,6 @@ TEST_F(ofFullscreenTest, ComesBackWhereTheUserLeftItHoweverQuicklyFIsPressed) {
 }
 
 TEST_F(ofFullscreenTest, APressWhileTheWindowIsMovedKeepsThePlaceBefore) {
-    const auto report = [&](int width, int height, int x, int y) {
-        loop.deviceWidth = window.width = width;
-        loop.deviceHeight = window.height = height;
-        window.x = x;
-        window.y = y;
-        ofNoteDrawableSize(loop);
-    };
     const auto roundTrip = [&] {
         ofRequestFullscreen(loop, true);
         EXPECT_EQ(displayStep(), Calls({"fullscreen"}));
@@ -132,20 +125,16 @@ TEST_F(ofFullscreenTest, APressWhileTheWindowIsMovedKeepsThePlaceBefore) {
     EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 300,200"}));
 }
 
-TEST_F(ofFullscreenTest, AWindowFittedIntoItsFrameLateIsAskedBackOnce) {
+TEST_F(ofFullscreenTest, AWindowFittedIntoItsFrameLateIsAskedBack) {
     displayStep();
     ofRequestFullscreen(loop, true);
     displayStep();
     ofRequestFullscreen(loop, false);
     EXPECT_EQ(displayStep(), Calls({"reshape 1280x720", "move 100,50"}));
-    loop.deviceWidth = window.width = 1280;
-    loop.deviceHeight = window.height = 720;
-    ofNoteDrawableSize(loop);
+    report(1280, 720, 100, 50);
 
     // The title bar comes back after the window, which the manager moves down and shortens.
-    window.y = 89;
-    loop.deviceHeight = window.height = 681;
-    ofNoteDrawableSize(loop);
+    report(1280, 681, 100, 89);
     calls.clear();
     ofRestoreWindowedPlace(loop, window);
     EXPECT_EQ(calls, Calls({"reshape 1280x720", "move 100,50"}));
