@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Colors.h"
 #include "DisplayScale.h"
@@ -17,6 +19,56 @@
 namespace {
 
 float displayScale() { return testDisplayScale(); }
+
+// The white pixels of `shot` farther than `reach` from every wholly white digital disc of
+// `radius` (the pixels whose centres lie within `radius` of a pixel's centre). Overlaps do not
+// matter: a union of large enough discs leaves none. Pixels beyond the image and under the
+// overlay's ink may hide a disc's rest, so they count as white.
+std::vector<std::pair<int, int>> pixelsOutsideDiscsOf(const XSession::Image& shot, float radius,
+                                                      float reach) {
+    const auto mayBeWhite = [&](int column, int row) {
+        if (column < 0 || row < 0 || column >= shot.width || row >= shot.height) return true;
+        const uint32_t pixel = shot.at(column, row);
+        return pixel == kWhite || pixel == kOverlayColor;
+    };
+    const auto offsetsWithin = [](float distance) {
+        std::vector<std::pair<int, int>> offsets;
+        const int most = static_cast<int>(distance);
+        for (int dy = -most; dy <= most; ++dy) {
+            for (int dx = -most; dx <= most; ++dx) {
+                if (dx * dx + dy * dy <= distance * distance) offsets.emplace_back(dx, dy);
+            }
+        }
+        return offsets;
+    };
+    const std::vector<std::pair<int, int>> disc = offsetsWithin(radius);
+    const std::vector<std::pair<int, int>> around = offsetsWithin(reach);
+    std::vector<bool> near(shot.pixels.size(), false);
+    for (int row = 0; row < shot.height; ++row) {
+        for (int column = 0; column < shot.width; ++column) {
+            if (shot.at(column, row) != kWhite) continue;
+            const bool whole = std::all_of(disc.begin(), disc.end(), [&](const auto& offset) {
+                return mayBeWhite(column + offset.first, row + offset.second);
+            });
+            if (!whole) continue;
+            for (const auto& [dx, dy] : around) {
+                const int x = column + dx, y = row + dy;
+                if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) {
+                    near[y * shot.width + x] = true;
+                }
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> outside;
+    for (int row = 0; row < shot.height; ++row) {
+        for (int column = 0; column < shot.width; ++column) {
+            if (shot.at(column, row) == kWhite && !near[row * shot.width + column]) {
+                outside.emplace_back(column, row);
+            }
+        }
+    }
+    return outside;
+}
 
 class ScaledDisplayTest : public FountainTest {
 protected:
@@ -51,20 +103,28 @@ TEST_F(ScaledDisplayTest, TheWindowIsItsLogicalSizeInDevicePixelsWithTheTextExac
     // an app that took device pixels for its own would spray from elsewhere, or from outside.
     const int spawnX = devicePixels(640), spawnY = devicePixels(710);
     const int reach = devicePixels(12);
-    int whiteNearSpawn = 0, white = 0;
+    int whiteNearSpawn = 0;
     for (int row = 0; row < lastShot.height; ++row) {
         for (int column = 0; column < lastShot.width; ++column) {
-            if (lastShot.at(column, row) != kWhite) continue;
-            ++white;
-            if (std::abs(column - spawnX) <= reach && std::abs(row - spawnY) <= reach) {
+            if (lastShot.at(column, row) == kWhite && std::abs(column - spawnX) <= reach &&
+                std::abs(row - spawnY) <= reach) {
                 ++whiteNearSpawn;
             }
         }
     }
     EXPECT_GT(whiteNearSpawn, 0) << "no disc near the spawn point";
-    // Discs of radius 3 to 6 logical pixels cover π·r²·s² device pixels each: at 30 and more
-    // particles, at least 30 of the smallest.
-    EXPECT_GE(white, static_cast<int>(30 * 3.14 * 9 * displayScale() * displayScale() * 0.8));
+    // Every disc, a 22-gon of circumradius R ≥ 3 logical pixels, holds a circle of radius
+    // R·cos(π/22). Take ρ = 3·cos(π/22)·s − 0.71 device pixels: that circle, shrunk to ρ + 0.71
+    // toward any of the disc's pixels, stays inside the disc with its centre within
+    // (ρ + 0.71)/cos(π/22) of the pixel, and holds the digital disc of ρ around the pixel centre
+    // nearest to its own. So every pixel of discs this size is within reach of a wholly white
+    // digital disc of ρ; discs drawn at device size leave their small ones' pixels out of reach.
+    const float tilt = std::cos(3.14159265f / 22);
+    const float radius = 3 * tilt * displayScale() - 0.71f - 0.05f;
+    const float within = (radius + 0.71f) / tilt + 0.71f + 0.05f;
+    const auto stray = pixelsOutsideDiscsOf(lastShot, radius, within);
+    EXPECT_TRUE(stray.empty()) << stray.size() << " white pixels lie in no disc of radius 3, from ("
+                               << stray.front().first << ", " << stray.front().second << ")";
 }
 
 TEST_F(ScaledDisplayTest, FullScreenCoversTheScreensDevicePixelsAndComesBackToTheScaledWindow) {
