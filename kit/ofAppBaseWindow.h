@@ -20,6 +20,9 @@ struct ofWindowPlace {
     ofWindowPosition position;
     int width = 0;
     int height = 0;
+    // True while a window manager that draws the frame apart still has the window at the
+    // frame's own place and size, before it fits the window inside: neither is the user's.
+    bool isStandingInForItsFrame = false;
 };
 
 // What the program asks of its window (ofSetupOpenGL, and the ofSet* calls before it): all a

@@ -11,12 +11,13 @@ bool isAtWindowedSize(const ofLoopValues& loop, int deviceWidth, int deviceHeigh
 }
 
 // A window whose size has changed since it was last reported is being moved by the window
-// system (a manager fitting it into a frame moves and resizes it at once): its place then is
-// one it passes through, not the user's.
+// system (a manager fitting it into a frame moves and resizes it at once), and one standing in
+// for its frame is about to be: its place then is one it passes through, not the user's.
 void rememberPlace(ofLoopValues& loop, const std::optional<ofWindowPlace>& place) {
     if (!place) {
         loop.windowedPosition = std::nullopt;
-    } else if (place->width == loop.deviceWidth && place->height == loop.deviceHeight) {
+    } else if (!place->isStandingInForItsFrame && place->width == loop.deviceWidth &&
+               place->height == loop.deviceHeight) {
         loop.windowedPosition = place->position;
     }
 }

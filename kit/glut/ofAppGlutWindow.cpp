@@ -143,6 +143,7 @@ std::optional<ofWindowPlace> ofAppGlutWindow::windowPlace() {
     // read before any such step.
     place.width = glutGet(GLUT_WINDOW_WIDTH);
     place.height = glutGet(GLUT_WINDOW_HEIGHT);
+    place.isStandingInForItsFrame = ofIsFrameSize(place.width, place.height);
     return place;
 }
 

@@ -96,6 +96,7 @@ bool ofTakeKeyboardLoss() { return false; }
 void ofNoteFullscreen() {}
 void ofNoteWindowedSize(int, int) {}
 bool ofTakeFitIntoLateFrame() { return false; }
+bool ofIsFrameSize(int, int) { return false; }
 
 // The window library reports the drawable area's corner but moves the frame's, so a window put
 // back where it was reported would creep by its border and caption at every return from full

@@ -326,6 +326,13 @@ void ofNoteWindowedSize(int width, int height) {
 
 bool ofTakeFitIntoLateFrame() { return std::exchange(watch().hasFitIntoLateFrame, false); }
 
+bool ofIsFrameSize(int width, int height) {
+    const DisplayWatch& state = watch();
+    return !state.frame.empty() &&
+           width == state.windowedWidth + static_cast<long>(state.frame[0] + state.frame[1]) &&
+           height == state.windowedHeight + static_cast<long>(state.frame[2] + state.frame[3]);
+}
+
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
 bool ofMovesFrameCorner() { return false; }
 

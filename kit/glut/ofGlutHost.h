@@ -57,6 +57,11 @@ void ofNoteWindowedSize(int width, int height);
 // tell.
 bool ofTakeFitIntoLateFrame();
 
+// Whether a window of `width` × `height` is the windowed size asked for plus the frame announced
+// around it since it last came back from full screen: the same manager gives the window the
+// frame's own place and size for a moment before it fits the window inside the frame.
+bool ofIsFrameSize(int width, int height);
+
 // Whether moving the window places the corner of its frame (border and caption) rather than
 // that of its drawable area, which is what the window library reports as its position.
 bool ofMovesFrameCorner();

@@ -208,6 +208,26 @@ TEST_F(X11FountainTest, BackFromFullScreenItTakesBackTheSizeAFrameDrawnLateTookF
     EXPECT_EQ(x.geometry(window), resized);
 }
 
+TEST_F(X11FountainTest, APressWhileTheWindowStandsInForItsFrameKeepsThePlaceBefore) {
+    // The test plays a manager that first gives a window back from full screen its frame's
+    // place and size, then fits it inside: GNOME 48 does, when the frame is drawn late.
+    const XSession::Geometry corner{0, 0, 1280, 720};
+    ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    const XSession::Geometry standingIn{50, 100, 1280, 759};
+    x.fitIntoFrame(window, {0, 0, 39, 0}, standingIn);
+    ASSERT_TRUE(hasGeometry(standingIn)) << x.geometry(window);
+    ASSERT_TRUE(waitForFrames());
+
+    x.tapKey(window, XK_f);
+    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
+    x.tapKey(window, XK_f);
+    EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
+}
+
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
     ASSERT_TRUE(waitWhileDrawing([&] { return x.geometry(window).width == 1280; }));
     const XSession::Geometry before = x.geometry(window);

@@ -25,7 +25,7 @@ public:
     void setVerticalSync(bool) override {}
     std::optional<ofWindowPlace> windowPlace() override {
         if (!isPositionKnown) return std::nullopt;
-        return ofWindowPlace{{x, y}, width, height};
+        return ofWindowPlace{{x, y}, width, height, isStandingInForItsFrame};
     }
     void enterFullscreen() override { log_.push_back("fullscreen"); }
     void reshape(int width, int height) override {
@@ -39,6 +39,7 @@ public:
     int x = 100, y = 50;             // where the window system says the window is
     int width = 1280, height = 720;  // and its drawable size there, as it is now
     bool isPositionKnown = true;     // false: a window system that keeps it to itself
+    bool isStandingInForItsFrame = false;
 
 private:
     Calls& log_;

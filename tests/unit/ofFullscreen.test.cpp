@@ -120,6 +120,14 @@ TEST_F(ofFullscreenTest, APressWhileTheWindowIsMovedKeepsThePlaceBefore) {
     EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 100,50"}));
     report(1280, 720, 100, 50);
 
+    // One that first gives the window its frame's place and size: reported, and still not the
+    // user's.
+    report(1280, 759, 100, 11);
+    window.isStandingInForItsFrame = true;
+    EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 100,50"}));
+    window.isStandingInForItsFrame = false;
+    report(1280, 720, 100, 50);
+
     // A window the user has resized and moved since is where the user left it.
     report(1000, 600, 300, 200);
     EXPECT_EQ(roundTrip(), Calls({"reshape 1280x720", "move 300,200"}));
