@@ -2,6 +2,7 @@
 
 // The fixture shared by the end-to-end tests: the real fountain, started fresh for each test,
 // and an X client to drive and watch it.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -306,5 +307,20 @@ inline XSession::Geometry FountainTest::placeWhereTheUserWants() {
     return x.geometry(window);
 }
 class X11DesktopTest : public FountainTest {};
-class X11FountainTest : public FountainTest {};
+// The program on the bare X server, where the test plays what a window manager would do.
+class X11FountainTest : public FountainTest {
+protected:
+    // F and F again: full screen, then the window at `place`.
+    testing::AssertionResult goesFullScreenAndBackTo(const XSession::Geometry& place) {
+        x.tapKey(window, XK_f);
+        if (!isFullScreen())
+            return testing::AssertionFailure() << "full screen: " << x.geometry(window);
+        x.tapKey(window, XK_f);
+        if (!hasGeometry(place)) {
+            return testing::AssertionFailure()
+                   << "back at " << x.geometry(window) << ", not " << place;
+        }
+        return testing::AssertionSuccess();
+    }
+};
 class TwoMonitorDesktopTest : public FountainTest {};

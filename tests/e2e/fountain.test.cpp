@@ -172,10 +172,7 @@ TEST_F(X11FountainTest, AWindowNoManagerPlacesIsWhollyOnTheScreen) {
     // freeglut would leave it at (-1, -1), its top row and left column off the screen.
     const XSession::Geometry corner{0, 0, 1280, 720};
     EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    EXPECT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    EXPECT_TRUE(goesFullScreenAndBackTo(corner));
 }
 
 TEST_F(X11FountainTest, BackFromFullScreenItTakesBackTheSizeAFrameDrawnLateTookFromIt) {
@@ -183,10 +180,7 @@ TEST_F(X11FountainTest, BackFromFullScreenItTakesBackTheSizeAFrameDrawnLateTookF
     // the window back without a title bar, and now fits it under one.
     const XSession::Geometry corner{0, 0, 1280, 720};
     ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    ASSERT_TRUE(goesFullScreenAndBackTo(corner));
     x.fitIntoFrame(window, {0, 0, 39, 0}, {0, 39, 1280, 681});
     EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
 
@@ -198,10 +192,7 @@ TEST_F(X11FountainTest, BackFromFullScreenItTakesBackTheSizeAFrameDrawnLateTookF
 
     // A change after the frame that is no such fit is the user's. (The window comes back where
     // it was left, at its own size.)
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(hasGeometry({0, 39, 1280, 720})) << x.geometry(window);
+    ASSERT_TRUE(goesFullScreenAndBackTo({0, 39, 1280, 720}));
     const XSession::Geometry resized{0, 39, 1000, 600};
     x.fitIntoFrame(window, {0, 0, 39, 0}, resized);
     ASSERT_TRUE(waitForFrames());
@@ -213,19 +204,12 @@ TEST_F(X11FountainTest, APressWhileTheWindowStandsInForItsFrameKeepsThePlaceBefo
     // place and size, then fits it inside: GNOME 48 does, when the frame is drawn late.
     const XSession::Geometry corner{0, 0, 1280, 720};
     ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    ASSERT_TRUE(goesFullScreenAndBackTo(corner));
     const XSession::Geometry standingIn{50, 100, 1280, 759};
     x.fitIntoFrame(window, {0, 0, 39, 0}, standingIn);
     ASSERT_TRUE(hasGeometry(standingIn)) << x.geometry(window);
     ASSERT_TRUE(waitForFrames());
-
-    x.tapKey(window, XK_f);
-    ASSERT_TRUE(isFullScreen()) << x.geometry(window);
-    x.tapKey(window, XK_f);
-    EXPECT_TRUE(hasGeometry(corner)) << x.geometry(window);
+    EXPECT_TRUE(goesFullScreenAndBackTo(corner));
 }
 
 TEST_F(FountainTest, OtherKeysAndThePointerChangeNothing) {
