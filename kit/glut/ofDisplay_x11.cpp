@@ -107,6 +107,12 @@ std::vector<unsigned long> frameAround(Display* display, Window window) {
     return extents;
 }
 
+// How much wider and taller than the window its announced frame is.
+std::pair<long, long> frameSpan(const DisplayWatch& state) {
+    return {static_cast<long>(state.frame[0] + state.frame[1]),
+            static_cast<long>(state.frame[2] + state.frame[3])};
+}
+
 // Follows the window's return from full screen through one event of the watch's: the frame
 // announced, then the manager's first change of the window's size or place after it, which is
 // the late fit when it leaves the windowed size less the frame.
@@ -119,8 +125,7 @@ void followReturn(DisplayWatch& state, const XEvent& event) {
     } else if (event.type == ConfigureNotify && event.xconfigure.window == state.window &&
                state.phase == Phase::awaitingFit) {
         state.phase = Phase::windowed;
-        const auto across = static_cast<long>(state.frame[0] + state.frame[1]);
-        const auto down = static_cast<long>(state.frame[2] + state.frame[3]);
+        const auto [across, down] = frameSpan(state);
         state.hasFitIntoLateFrame = event.xconfigure.width == state.windowedWidth - across &&
                                     event.xconfigure.height == state.windowedHeight - down;
     }
@@ -328,9 +333,9 @@ bool ofTakeFitIntoLateFrame() { return std::exchange(watch().hasFitIntoLateFrame
 
 bool ofIsFrameSize(int width, int height) {
     const DisplayWatch& state = watch();
-    return !state.frame.empty() &&
-           width == state.windowedWidth + static_cast<long>(state.frame[0] + state.frame[1]) &&
-           height == state.windowedHeight + static_cast<long>(state.frame[2] + state.frame[3]);
+    if (state.frame.empty()) return false;
+    const auto [across, down] = frameSpan(state);
+    return width == state.windowedWidth + across && height == state.windowedHeight + down;
 }
 
 // Static gravity (ofWatchWindow) makes a requested position the drawable area's own.
