@@ -313,8 +313,9 @@ protected:
     // F and F again: full screen, then the window at `place`.
     testing::AssertionResult goesFullScreenAndBackTo(const XSession::Geometry& place) {
         x.tapKey(window, XK_f);
-        if (!isFullScreen())
-            return testing::AssertionFailure() << "full screen: " << x.geometry(window);
+        if (!isFullScreen()) {
+            return testing::AssertionFailure() << "not full screen: " << x.geometry(window);
+        }
         x.tapKey(window, XK_f);
         if (!hasGeometry(place)) {
             return testing::AssertionFailure()
