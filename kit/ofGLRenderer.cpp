@@ -10,6 +10,7 @@ public:
     void setViewport(int width, int height) override { ofSetViewport(width, height); }
     void clearToBackground() override { ofClearToBackground(); }
     void setupScreen(int width, int height) override { ofSetupScreen(width, height); }
+    void flush() override { ofFlushDrawing(); }
 };
 
 }  // namespace

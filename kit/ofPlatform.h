@@ -63,6 +63,9 @@ public:
     virtual void clearToBackground() = 0;
     // Pixel coordinates for a width × height drawable: (0, 0) top left, y down.
     virtual void setupScreen(int width, int height) = 0;
+    // Everything drawn since the last frame goes to the drawable (a backend may batch it), so
+    // that the swap after it shows it all.
+    virtual void flush() = 0;
 };
 ofFrameRenderer& ofGLRenderer();
 
@@ -133,7 +136,7 @@ void ofInputPass(ofLoopSleeper& sleeper, bool isShown = true);
 void ofInputRefresh(ofRefreshPacer& pacer, double refreshMillis);
 
 // The display step: carries out a pending mode change, sets the viewport, clears, sets up
-// pixel coordinates, calls draw, swaps, then counts the frame and updates the frame-rate figure.
+// pixel coordinates, calls draw, flushes the drawing, swaps, then counts the frame and updates the frame-rate figure.
 void ofInputDisplay();
 
 // The window's drawable area is now width × height device pixels.

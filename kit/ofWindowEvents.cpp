@@ -138,6 +138,7 @@ void ofInputDisplay() {
     kit.renderer->clearToBackground();
     if (loop.isScreenSetupEnabled) kit.renderer->setupScreen(loop.width, loop.height);
     kit.app->draw();
+    kit.renderer->flush();
     kit.window->swapBuffers();
 
     ofCountFrame(loop.framesSinceResize);

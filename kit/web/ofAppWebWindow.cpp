@@ -117,8 +117,6 @@ void ofAppWebWindow::reshape(int width, int height) {
     resizeCanvas(width, height);
 }
 
-void ofAppWebWindow::swapBuffers() { ofFlushDrawing(); }
-
 bool ofAppWebWindow::onAnimationFrame(double timeMillis) {
     // Exit handlers have run and the app is gone: the loop stops here.
     if (ofIsProcessExiting()) return false;

@@ -37,8 +37,9 @@ public:
     // reports it done with the canvas's new size.
     void enterFullscreen() override;
     void reshape(int width, int height) override;
-    // The browser shows what was drawn when the animation frame's callback returns.
-    void swapBuffers() override;
+    // The kit has flushed the drawing onto the page, and the browser shows it when the
+    // animation frame's callback returns.
+    void swapBuffers() override {}
     // Every pass draws (ofInputRefresh).
     void postRedisplay() override {}
 

@@ -66,6 +66,7 @@ public:
         log_.push_back("viewport " + std::to_string(width) + "x" + std::to_string(height));
     }
     void clearToBackground() override { log_.push_back("clear"); }
+    void flush() override { log_.push_back("flush"); }
     void setupScreen(int width, int height) override {
         log_.push_back("screen " + std::to_string(width) + "x" + std::to_string(height));
     }

@@ -135,8 +135,8 @@ TEST_F(ofWindowEventsTest, ARefreshRunsAPassOnlyOnceItsDeadlineHasCome) {
     ofLoop().frameCount = 1;
     ofRefreshPacer pacer;
     takeCalls();
-    const Calls pass{"update", "redisplay", "viewport 1280x720", "clear", "screen 1280x720",
-                     "draw",   "swap"};
+    const Calls pass{"update", "redisplay", "viewport 1280x720", "clear", "screen 1280x720", "draw",
+                     "flush",  "swap"};
     ofInputRefresh(pacer, 1000);  // the first after the start runs, and sets the next deadline
     EXPECT_EQ(takeCalls(), pass);
     ofInputRefresh(pacer, 1016.7);  // a 60 Hz refresh later: too early
@@ -150,7 +150,7 @@ TEST_F(ofWindowEventsTest, APassDrawsOnlyWhereItsWindowIsShown) {
     takeCalls();
     ofInputPass(clock);
     EXPECT_EQ(takeCalls(), Calls({"update", "redisplay", "viewport 1280x720", "clear",
-                                  "screen 1280x720", "draw", "swap"}));
+                                  "screen 1280x720", "draw", "flush", "swap"}));
     ofInputPass(clock, false);
     EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"})) << "minimised: updates, no drawing";
 }
@@ -172,19 +172,20 @@ TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
     ofInputWindowSize(800, 600);
     EXPECT_EQ(takeCalls(), Calls({"resized 800x600"}));
     ofInputDisplay();
-    EXPECT_EQ(takeCalls(), Calls({"viewport 800x600", "clear", "screen 800x600", "draw", "swap"}));
+    EXPECT_EQ(takeCalls(),
+              Calls({"viewport 800x600", "clear", "screen 800x600", "draw", "flush", "swap"}));
     EXPECT_EQ(ofLoop().frameCount, 1);
     EXPECT_EQ(ofLoop().framesSinceResize, 1);
     ofSetFullscreen(true);
     ofInputDisplay();
-    EXPECT_EQ(takeCalls(),
-              Calls({"fullscreen", "viewport 800x600", "clear", "screen 800x600", "draw", "swap"}))
+    EXPECT_EQ(takeCalls(), Calls({"fullscreen", "viewport 800x600", "clear", "screen 800x600",
+                                  "draw", "flush", "swap"}))
         << "a pending mode change comes first";
 
     ofInputWindowSize(1280, 0);
     ofInputDisplay();
     EXPECT_EQ(takeCalls(), Calls({"resized 1280x0", "viewport 1280x1", "clear", "screen 1280x0",
-                                  "draw", "swap"}))
+                                  "draw", "flush", "swap"}))
         << "a height of 0 gets a viewport 1 pixel high";
     EXPECT_EQ(ofLoop().framesSinceResize, 1);
     EXPECT_EQ(ofLoop().frameCount, 3);
@@ -287,7 +288,7 @@ TEST_F(ofWindowEventsTest, OnAScaledDisplayTheAppSeesLogicalPixelsAndTheViewport
     takeCalls();
     ofInputDisplay();
     EXPECT_EQ(takeCalls(),
-              Calls({"viewport 1920x1080", "clear", "screen 1280x720", "draw", "swap"}));
+              Calls({"viewport 1920x1080", "clear", "screen 1280x720", "draw", "flush", "swap"}));
 
     ofInputWindowSize(1001, 601);  // a user's resize, to an odd number of device pixels
     EXPECT_EQ(takeCalls(), Calls({"resized 667x401"})) << "the nearest logical pixel";
