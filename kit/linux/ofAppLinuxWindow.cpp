@@ -15,8 +15,9 @@ std::unique_ptr<ofAppBaseWindow> ofAppLinuxWindow::choose(const ofWindowRequest&
         variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     variable += "_WINDOW_SYSTEM";
-    const ofWindowSystemChoice choice = ofChooseWindowSystem(
-        std::getenv(variable.c_str()), std::getenv("WAYLAND_DISPLAY"), variable);
+    const ofWindowSystemChoice choice =
+        ofChooseWindowSystem(std::getenv(variable.c_str()), std::getenv("WAYLAND_DISPLAY"),
+                             std::getenv("DISPLAY"), variable);
     if (!choice.problem.empty()) ofInputWindowSystemFault(choice.problem);
 
     bool isWayland = choice.system == ofWindowSystem::wayland;

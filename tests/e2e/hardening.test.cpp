@@ -128,23 +128,31 @@ std::string unusedDisplay() {
 TEST(FountainWithoutDisplayTest, EndsAtOnceSayingWhichDisplayAndWhatToDo) {
     struct Case {
         std::optional<std::string> display;  // nullopt: DISPLAY unset
+        std::string windowSystem;            // the user's choice, empty for none
         std::string says;
     };
     const std::string unused = unusedDisplay();
+    const std::string neither =
+        "fountain: no display: neither WAYLAND_DISPLAY nor DISPLAY is set; one must name a "
+        "running Wayland compositor or X server";
+    const std::string noX =
+        "fountain: no X display: DISPLAY is not set; it must name a running X server";
     const Case cases[] = {
-        {std::nullopt,
-         "fountain: no X display: DISPLAY is not set; it must name a running X server"},
-        {"", "fountain: no X display: DISPLAY is not set; it must name a running X server"},
-        {unused, "fountain: cannot open the X display \"" + unused +
-                     "\": DISPLAY must name a running X server"},
+        {std::nullopt, "", neither},
+        {"", "", neither},
+        {std::nullopt, "x11", noX},  // X11 named: its own fault alone
+        {unused, "",
+         "fountain: cannot open the X display \"" + unused +
+             "\": DISPLAY must name a running X server"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "DISPLAY=" << c.display.value_or("(unset)"));
+        SCOPED_TRACE(testing::Message() << "DISPLAY=" << c.display.value_or("(unset)")
+                                        << " FOUNTAIN_WINDOW_SYSTEM=" << c.windowSystem);
         FountainProcess::Options options;
         options.unsetVariables = {"DISPLAY"};
-        if (c.display) {
-            options.command = {"env", "DISPLAY=" + *c.display, FOUNTAIN_EXECUTABLE};
-        }
+        options.command = {"env", "FOUNTAIN_WINDOW_SYSTEM=" + c.windowSystem};
+        if (c.display) options.command.push_back("DISPLAY=" + *c.display);
+        options.command.push_back(FOUNTAIN_EXECUTABLE);
         FountainProcess fountain(options);
         const std::optional<int> status = fountain.waitForExit();
         ASSERT_TRUE(status) << "still running without a display";
