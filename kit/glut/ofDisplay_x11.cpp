@@ -38,6 +38,9 @@ struct DisplayWatch {
     std::vector<unsigned long> frame;  // left, right, top, bottom
     bool hasFitIntoLateFrame = false;
     XErrorHandler defaultErrorHandler = nullptr;
+    // A window read that may be gone (probeWindow), and whether the server said so.
+    Window probedWindow = 0;
+    bool isProbedWindowGone = false;
 };
 
 DisplayWatch& watch() {
@@ -56,6 +59,10 @@ int onConnectionLost(Display*) {
 // drawing, its clean-up at exit): that is the destruction reaching us, not a fault to print.
 int onProtocolError(Display* display, XErrorEvent* error) {
     DisplayWatch& state = watch();
+    if (state.probedWindow != 0 && error->resourceid == state.probedWindow) {
+        state.isProbedWindowGone = true;
+        return 0;
+    }
     if (state.window != 0 && (state.isWindowDestroyed || error->resourceid == state.window)) {
         state.isWindowDestroyed = true;
         return 0;
@@ -92,9 +99,44 @@ bool rootSupports(Display* display, const char* hint) {
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
-// Whether a window manager has announced itself on the screen, as every current one does.
+// `window`'s property `name` of type `type`, for a window that may no longer exist: none then.
+std::vector<unsigned long> probeWindow(Display* display, Window window, const char* name,
+                                       Atom type) {
+    DisplayWatch& state = watch();
+    state.probedWindow = window;
+    state.isProbedWindowGone = false;
+    std::vector<unsigned long> items = windowProperty(display, window, name, type);
+    state.probedWindow = 0;
+    return state.isProbedWindowGone ? std::vector<unsigned long>{} : items;
+}
+
+// Whether the root names a window manager's check window that is no longer the manager's: one
+// that has exited leaves the property behind (openbox, fluxbox, IceWM, i3 and xfwm4 do), naming
+// a window that is gone; a running one names the same window on that window too.
+bool namesExitedWindowManager(Display* display) {
+    const std::vector<unsigned long> named =
+        rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (named.size() != 1) return false;
+    return probeWindow(display, named[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != named;
+}
+
+// Whether a window manager runs on the screen: every current one announces itself.
 bool hasWindowManager(Display* display) {
-    return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
+    return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1 &&
+           !namesExitedWindowManager(display);
+}
+
+// The window library's start reads the check window the root names, and ends the process when
+// that window is gone. An exited manager's property is no manager, so it goes, with the server
+// grabbed so that a manager starting meanwhile keeps the one it sets.
+void forgetExitedWindowManager(Display* display) {
+    XGrabServer(display);
+    if (namesExitedWindowManager(display)) {
+        XDeleteProperty(display, DefaultRootWindow(display),
+                        XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
+    }
+    XUngrabServer(display);
+    XSync(display, False);
 }
 
 // The border and title bar the window manager announces around the window (left, right, top,
@@ -244,6 +286,7 @@ std::string ofOpenDisplay() {
     state.name = name;
     XSetIOErrorHandler(onConnectionLost);
     state.defaultErrorHandler = XSetErrorHandler(onProtocolError);
+    forgetExitedWindowManager(display);
     return {};
 }
 
@@ -343,6 +386,8 @@ bool ofMovesFrameCorner() { return false; }
 
 bool ofIsFullscreenOnlyASize() {
     const DisplayWatch& state = watch();
-    return !rootSupports(state.display, "_NET_WM_STATE_FULLSCREEN") &&
+    // An exited manager leaves the hints it supported behind, too.
+    return (!hasWindowManager(state.display) ||
+            !rootSupports(state.display, "_NET_WM_STATE_FULLSCREEN")) &&
            isChildOfRoot(state.display, state.window);
 }

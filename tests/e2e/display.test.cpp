@@ -1,7 +1,10 @@
 // The real program on X servers of its own: started as a fresh server's only client, losing
 // its server while it runs, on servers that offer no OpenGL it can use, and on one that
 // refuses the user.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "FountainProcess.h"
+#include "FrameWatch.h"
+#include "Spawn.h"
 #include "XSession.h"
 #include "XvfbServer.h"
 
@@ -182,6 +187,58 @@ TEST(FountainOnItsOwnServerTest, AServerThatRefusesTheUserEndsItWithOneLineSayin
     }
     std::remove((base + ".server").c_str());
     std::remove((base + ".user").c_str());
+}
+
+TEST(FountainOnItsOwnServerTest, StartsWhereAWindowManagerHasExitedAsOnABareServer) {
+    // A manager that has crashed, or been ended, leaves the root naming its check window, and
+    // the hints it supported (full screen among them).
+    for (const char* manager : {"openbox", "fluxbox", "icewm"}) {
+        SCOPED_TRACE(manager);
+        XvfbServer server("1280x800x24");
+        // Held for the whole case: the server must not reset, which would clear the root's
+        // properties, when the manager leaves.
+        XSession x(server.display());
+        const std::string home =
+            testing::TempDir() + "fountain-exited-manager-" + std::to_string(getpid());
+        const pid_t pid = spawn({"env", "DISPLAY=" + server.display(), "HOME=" + home, manager});
+        ASSERT_TRUE(waitUntil([&] { return x.hasWindowManager(); }));
+        // Ended as by a crash: asked to end, fluxbox may wait for an event before it does.
+        kill(pid, SIGKILL);
+        ASSERT_EQ(waitpid(pid, nullptr, 0), pid);
+        // The server destroys the manager's windows once it sees the connection closed.
+        ASSERT_TRUE(waitUntil([&] { return !x.hasWindowManager(); }));
+        ASSERT_TRUE(x.namedWindowManager()) << "the manager took its check window's name away";
+        x.focusFollowsPointer();
+
+        FountainProcess fountain(on(server.display()));
+        std::vector<XWindow> windows;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                windows = x.topLevelWindows();
+                return windows.size() == 1 &&
+                       x.geometry(windows[0]) == XSession::Geometry{0, 0, 1280, 720};
+            },
+            [&] { return !fountain.isRunning(); }))
+            << "not placed as on a bare server: " << fountain.errors();
+        // A change is carried out within a few frames: 90 of them show it did not come.
+        FrameWatch frames(server.display(), windows[0]);
+        const auto reaches = [&](const XSession::Geometry& expected) {
+            const int until = frames.frames() + 90;
+            return waitUntil([&] { return x.geometry(windows[0]) == expected; },
+                             [&] { return !fountain.isRunning() || frames.frames() > until; });
+        };
+        // Full screen as on a bare server too, from where the user has put the window: the
+        // whole screen from its corner, and back.
+        const XSession::Geometry moved{30, 40, 1280, 720};
+        x.moveTo(windows[0], moved.x, moved.y);
+        ASSERT_TRUE(reaches(moved)) << x.geometry(windows[0]);
+        x.tapKey(windows[0], XK_f);
+        EXPECT_TRUE(reaches({0, 0, 1280, 800})) << x.geometry(windows[0]);
+        x.tapKey(windows[0], XK_f);
+        EXPECT_TRUE(reaches(moved)) << x.geometry(windows[0]);
+        ASSERT_TRUE(fountain.isRunning());
+        EXPECT_EQ(fountain.errors(), "");
+    }
 }
 
 }  // namespace

@@ -68,7 +68,13 @@ std::optional<std::vector<Window>> managedClients(Display* display) {
     const Window root = DefaultRootWindow(display);
     const auto manager =
         property<unsigned long>(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32);
-    if (!manager || manager->empty()) return std::nullopt;
+    if (!manager || manager->size() != 1) return std::nullopt;
+    // A manager that has exited leaves the root naming a check window that is gone; a running
+    // one names that window on the window too.
+    if (property<unsigned long>(display, manager->front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
+                                32) != manager) {
+        return std::nullopt;
+    }
     const auto clients = property<unsigned long>(display, root, "_NET_CLIENT_LIST", XA_WINDOW, 32);
     if (!clients) return std::vector<Window>{};
     return std::vector<Window>(clients->begin(), clients->end());
@@ -77,6 +83,13 @@ std::optional<std::vector<Window>> managedClients(Display* display) {
 }  // namespace
 
 bool XSession::hasWindowManager() { return managedClients(display_).has_value(); }
+
+std::optional<XWindow> XSession::namedWindowManager() {
+    const auto manager = property<unsigned long>(display_, DefaultRootWindow(display_),
+                                                 "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32);
+    if (!manager || manager->size() != 1) return std::nullopt;
+    return manager->front();
+}
 
 std::vector<XWindow> XSession::topLevelWindows() {
     std::vector<XWindow> mapped;
@@ -202,6 +215,11 @@ void XSession::pressKey(XWindow window, unsigned long keysym) {
 
 void XSession::releaseKey(unsigned long keysym) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, 0);
+    sync();
+}
+
+void XSession::focusFollowsPointer() {
+    XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);
     sync();
 }
 

@@ -34,6 +34,9 @@ public:
 
     // Whether a window manager runs on this server (it lists its clients).
     bool hasWindowManager();
+    // The check window the root names as a window manager's, whether the manager still runs or
+    // has exited and left the property behind.
+    std::optional<XWindow> namedWindowManager();
     // Mapped top-level windows of the programs on the server: the window manager's clients
     // when one runs, the root's children otherwise.
     std::vector<XWindow> topLevelWindows();
@@ -75,6 +78,9 @@ public:
     // The same key's down and up apart, for a key held down (an unshifted keysym).
     void pressKey(XWindow window, unsigned long keysym);
     void releaseKey(unsigned long keysym);
+    // Gives the keyboard to whichever window the pointer is in, as a server does with no window
+    // manager: one that has crashed may leave it given to a window of its own that is gone.
+    void focusFollowsPointer();
     // The server's auto-repeat: a held key repeats after a delay, every interval (milliseconds).
     struct KeyRepeat {
         unsigned delayMillis = 0, intervalMillis = 0;
