@@ -105,8 +105,11 @@ void ofAppGlutWindow::setupOpenGL(const ofWindowRequest& request) {
     ofWatchWindow(request);
     ofUseDrawing(ofOpenGLDrawing());
     ofSetupGraphicDefaults();
-    ofInputWindowCreated(request.windowMode, glutGet(GLUT_WINDOW_WIDTH),
-                         glutGet(GLUT_WINDOW_HEIGHT), scale);
+    const int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
+    // A window destroyed from outside while it was made has no size to read: the process ends
+    // as for any window closed from outside, before the kit is told of a window that is gone.
+    if (ofIsWindowDestroyed()) ofInputClose();
+    ofInputWindowCreated(request.windowMode, width, height, scale);
 }
 
 void ofAppGlutWindow::startApp(ofBaseApp* app) {
