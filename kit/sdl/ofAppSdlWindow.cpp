@@ -31,6 +31,7 @@ struct SdlState {
     int unshownFrames = 0;
     bool isConnected = false;
     int requestedWidth = 0, requestedHeight = 0;  // the window's logical size, as asked for
+    float outputScale = 1;  // the compositor's scale, as the window last had it
     // The key whose character its text event brings, when one is on its way.
     std::optional<SDL_Scancode> keyAwaitingText;
 };
@@ -101,13 +102,17 @@ int drawableHeight() {
 
 // The output's scale as SDL applies it: the drawable's device pixels over the window's size in
 // the compositor's logical pixels (SDL's "points"). A window not yet on any output is at 1; one
-// with no size to tell it by keeps the scale it had.
+// with no size to tell it by keeps the scale it had. Its own, not the kit's: that one has the
+// fit to the output in it too.
 float windowScale() {
+    SdlState& state = sdl();
     int width = 0;
-    SDL_GetWindowSize(sdl().window, &width, nullptr);
+    SDL_GetWindowSize(state.window, &width, nullptr);
     const int drawable = drawableWidth();
-    if (width <= 0 || drawable <= 0) return ofReportedDisplayScale();
-    return static_cast<float>(drawable) / static_cast<float>(width);
+    if (width > 0 && drawable > 0) {
+        state.outputScale = static_cast<float>(drawable) / static_cast<float>(width);
+    }
+    return state.outputScale;
 }
 
 // The part of the compositor's scale the window is made smaller by, to fit whole on the output
