@@ -4,8 +4,8 @@
 // its character, 0–255 (Latin-1; with Control, the control code Control makes of it, so
 // Control-F is 6). Every other key is OF_KEY_SPECIAL plus a number below 256, so the two ranges
 // never meet and no special key is ever taken for Escape. Each window layer turns its
-// platform's keys into these; a key with no code here (Meta, a character beyond Latin-1) is
-// not reported.
+// platform's keys into these; a key with no code here (a character beyond Latin-1, a dead key)
+// is not reported.
 #include <string_view>
 
 constexpr int OF_KEY_BACKSPACE = 8;

@@ -32,6 +32,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"Shift", OF_KEY_LEFT_SHIFT, true},
     {"Control", OF_KEY_LEFT_CONTROL, true},
     {"Alt", OF_KEY_LEFT_ALT, true},
+    // The Windows or Command key, Super on the desktop's layers.
+    {"Meta", OF_KEY_LEFT_SUPER, true},
 };
 
 constexpr int kRightLocation = 2;

@@ -65,8 +65,9 @@ TEST(ofTranslateWebKeyTest, GivesTheDesktopWindowsCodes) {
         {"Control", 2, true, 371},
         {"Alt", 1, false, 372},
         {"Alt", 2, false, 373},
+        {"Meta", 1, false, 374},  // Super, as the desktop reports it
+        {"Meta", 2, false, 375},
         // Neither.
-        {"Meta", 1, false, kNone},
         {"Dead", 0, false, kNone},
         {"Unidentified", 0, false, kNone},
         {"", 0, false, kNone},
