@@ -128,6 +128,9 @@ TEST_F(ScaledDisplayTest, TheWindowIsItsLogicalSizeInDevicePixelsWithTheTextExac
 }
 
 TEST_F(ScaledDisplayTest, FullScreenCoversTheScreensDevicePixelsAndComesBackToTheScaledWindow) {
+    // The window's place is the program's once it has shown a frame: on a bare server it moves
+    // the window to the corner before its first, and the window appears a moment before that.
+    ASSERT_TRUE(waitForFrames(2));
     const XSession::Geometry windowed = x.geometry(window);
     ASSERT_EQ(windowed.width, devicePixels(1280));
     x.tapKey(window, XK_f);
