@@ -95,6 +95,39 @@ start_compositor() {
     echo $socket >"$state/wayland-display"
 }
 
+# Whether process PID is there and not a zombie, which its parent may never reap.
+is_running() {
+    [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]
+}
+
+# Ends what the desktop's session started through its bus and outlives its compositor and the
+# bus (the portals, whose document portal mounts a file system in the runtime folder RUNTIME,
+# and the accessibility bus): every process whose runtime folder is the desktop's. Returns once
+# they have ended and nothing is mounted there any more.
+stop_session() {
+    session=""
+    for environment in /proc/[0-9]*/environ; do
+        pid=${environment#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = $$ ] && continue
+        if tr '\0' '\n' <"$environment" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1"; then
+            session="$session $pid"
+        fi
+    done
+    # Killed outright: these are what is left once the desktop has been asked to end, and a
+    # daemon that ignored the request would hold the stop for ever.
+    for pid in $session; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    for pid in $session; do
+        while is_running "$pid"; do sleep 0.05; done
+    done
+    # A file system whose daemon was killed before it unmounted it.
+    if mountpoint -q "$1/doc" 2>/dev/null; then
+        umount -l "$1/doc" 2>/dev/null || fusermount3 -uz "$1/doc" 2>/dev/null || true
+    fi
+}
+
 # Starts a session bus for the desktop's manager, as a desktop session has one; its address
 # goes into the environment, its pid into STATE_DIR/bus-pid.
 start_session_bus() {
@@ -169,6 +202,7 @@ start)
             echo "Xft.dpi: ${desktop#xft-dpi-}" | xrdb -nocpp -merge
             ;;
         weston)
+            start_session_bus
             # Its X11 back end, drawing with pixman (no GPU), without XWayland; no idle time,
             # which would blank the output and lock it under a long test.
             socket=wayland-fountain
@@ -176,6 +210,7 @@ start)
                 --socket=$socket --width=${output%x*} --height=${output#*x} --idle-time=0
             ;;
         weston-scale-2)
+            start_session_bus
             socket=wayland-fountain
             start_compositor weston --backend=x11-backend.so --use-pixman --no-config \
                 --socket=$socket --width=1920 --height=1080 --scale=2 --idle-time=0
@@ -251,7 +286,9 @@ stop)
     done
     rm -f "$state/display"
     if [ -f "$state/runtime-dir" ]; then
-        rm -rf "$(cat "$state/runtime-dir")"
+        runtime=$(cat "$state/runtime-dir")
+        stop_session "$runtime"
+        rm -rf "$runtime"
         rm -f "$state/runtime-dir"
     fi
     ;;
