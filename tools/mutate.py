@@ -113,6 +113,7 @@ FAULTS = [
      "    kit.app->keyPressed(key);\n    // The key hook sees Escape first; the app cannot keep the process alive.\n    if (key == OF_KEY_ESC) std::exit(0);",
      "    if (key == OF_KEY_ESC) std::exit(0);\n    kit.app->keyPressed(key);"),
     ("close ignored", "kit/ofWindowEvents.cpp", "    if (!ofKit().isProcessExiting) std::exit(0);\n", ""),
+    ("no flush before the swap", "kit/ofWindowEvents.cpp", "    kit.renderer->flush();\n", ""),
     # Early exits in code that only the unit and render tests reach: the process ends with
     # status 0 in the middle of a test, which must still fail it.
     ("special key 27 quits", "kit/ofWindowEvents.cpp", "if (key == OF_KEY_ESC) std::exit(0);",
@@ -230,6 +231,14 @@ FAULTS = [
     ("glyph 3 and 8 swapped", "kit/ofBitmapFontData.cpp", None, None),  # special: see swap_glyphs
     ("freeglut's full screen with no manager", "kit/glut/ofAppGlutWindow.cpp",
      "    if (ofIsFullscreenOnlyASize()) {", "    if (false) {"),
+    ("no display said as no X display", "kit/linux/ofWindowSystemChoice.cpp",
+     "    if (isSet(xDisplay)) return {ofWindowSystem::x11, false, {}};\n",
+     "    return {ofWindowSystem::x11, false, {}};\n"),
+    ("an exited manager's check window left for freeglut", "kit/glut/ofDisplay_x11.cpp",
+     "    forgetExitedWindowManager(display);\n", ""),
+    ("an exited manager's hints taken for its full screen", "kit/glut/ofDisplay_x11.cpp",
+     "    return (!hasWindowManager(state.display) ||", "    return (false ||"),
+    ("web Meta dropped", "kit/web/ofWebKeys.cpp", '    {"Meta", OF_KEY_LEFT_SUPER, true},\n', ""),
     # What the window tells the desktop
     ("class not capitalised", "kit/glut/ofDisplay_x11.cpp",
      "        className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));\n", ""),
@@ -273,7 +282,8 @@ FAULTS = [
      "        SDL_SetWindowFullscreen(state.window, 0);\n", ""),
     ("Wayland resize not reported", "kit/sdl/ofAppSdlWindow.cpp", "    ofInputWindowSize(width, height);\n", ""),
     ("Wayland session goes to X11", "kit/linux/ofWindowSystemChoice.cpp",
-     "isWaylandSession ? ofWindowSystem::wayland : ofWindowSystem::x11", "ofWindowSystem::x11"),
+     "if (isSet(waylandDisplay)) return {ofWindowSystem::wayland, false, {}};",
+     "if (isSet(waylandDisplay)) return {ofWindowSystem::x11, false, {}};"),
     # The web page
     ("page passes on every refresh", "kit/ofWindowEvents.cpp",
      "    if (!pacer.takeRefresh(runningKit().loop, refreshMillis)) return;\n", ""),
@@ -328,8 +338,8 @@ FAULTS = [
     ("Wayland title bar as SDL chooses", "kit/sdl/ofAppSdlWindow.cpp",
      '    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1");\n', ""),
     ("Wayland scale a whole number", "kit/sdl/ofAppSdlWindow.cpp",
-     "return static_cast<float>(drawable) / static_cast<float>(width);",
-     "return static_cast<float>(drawable / width);"),
+     "state.outputScale = static_cast<float>(drawable) / static_cast<float>(width);",
+     "state.outputScale = static_cast<float>(drawable / width);"),
     ("Wayland scale change not followed", "kit/sdl/ofAppSdlWindow.cpp", "    ofInputDisplayScale(kitScale());\n", ""),
     ("Wayland window drawn while minimised", "kit/sdl/ofAppSdlWindow.cpp",
      "ofInputPass(ofSystemSleeper(), sdl().unshownFrames < kFramesAhead);", "ofInputPass(ofSystemSleeper());"),
