@@ -5,6 +5,7 @@
 #include "FountainConstants.h"
 #include "ofAppRunner.h"
 #include "ofAppWindow.h"
+#include "ofDrawing.h"
 #include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofMath.h"

@@ -8,6 +8,7 @@
 
 #include "BenchSupport.h"
 #include "WindowSize.h"
+#include "ofDrawing.h"
 #include "ofGraphics.h"
 
 namespace {

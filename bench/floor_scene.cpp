@@ -15,6 +15,7 @@
 #include "ofAppWindow.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
+#include "ofScreenTransforms.h"
 #include "ofMath.h"
 #include "ofWindowMode.h"
 #include "ofxVec2f.h"

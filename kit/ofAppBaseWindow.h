@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 class ofBaseApp;
-struct ofIconImage;
+
+// One image of the program's icon: size × size pixels, rows from the top, each 0xAARRGGBB with
+// straight (not premultiplied) alpha.
+struct ofIconImage {
+    int size;
+    const uint32_t* pixels;
+};
 
 // A window's place on the desktop, in the window system's own terms.
 struct ofWindowPosition {
@@ -52,9 +59,9 @@ public:
     // ofInputWindowCreated.
     virtual void setupOpenGL(const ofWindowRequest& request) = 0;
 
-    // Takes over the main thread: hooks up the window's events, hands `app` to the kit's shared
-    // code (ofStartApp) and runs the frame loop. Never returns.
-    virtual void runAppViaInfiniteLoop(ofBaseApp* app) = 0;
+    // Takes over the main thread: hooks up the window's events, starts the app the program
+    // handed the kit (ofStartApp) and runs the frame loop. Never returns.
+    virtual void runAppViaInfiniteLoop() = 0;
 
     // Asks for swap interval 1 (or 0); silently does nothing where the driver can't, or where
     // the window system paces presentation itself (a window that does not override it).

@@ -63,7 +63,7 @@ void ofRunApp(ofBaseApp* app) {
     app->mouseX = 0;
     app->mouseY = 0;
     std::atexit(exitHandler);
-    kit.window->runAppViaInfiniteLoop(app);
+    kit.window->runAppViaInfiniteLoop();
 }
 
 void ofSetFrameRate(int framesPerSecond) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-class ofAppBaseWindow;
+#include "ofAppBaseWindow.h"
+
 class ofBaseApp;
-class ofWindowChooser;
 
 // The program's name, for the window system and for the messages the kit prints (a missing
 // display, say). Set before the window is.
@@ -15,13 +14,6 @@ void ofSetProgramName(const std::string& name);
 // desktop entry: a Wayland compositor matches the program's windows to the entry (its name,
 // its icon) by it. Set before the window is.
 void ofSetApplicationId(const std::string& id);
-
-// One image of the program's icon: size × size pixels, rows from the top, each 0xAARRGGBB with
-// straight (not premultiplied) alpha.
-struct ofIconImage {
-    int size;
-    const uint32_t* pixels;
-};
 
 // The program's icon, one drawing at the sizes a desktop picks from. The program owns it (the
 // images are its static data, never copied); the kit only carries it to the window when it

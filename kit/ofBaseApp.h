@@ -18,8 +18,6 @@ public:
     virtual void mousePressed(int /*x*/, int /*y*/, int /*button*/) {}
     virtual void mouseReleased() {}
     virtual void mouseReleased(int /*x*/, int /*y*/, int /*button*/) {}
-    virtual void audioReceived(float* /*input*/, int /*bufferSize*/, int /*channels*/) {}
-    virtual void audioRequested(float* /*output*/, int /*bufferSize*/, int /*channels*/) {}
 
     // Pointer position, written by the kit from pointer events; zeroed when the app is handed over.
     int mouseX = 0;

@@ -34,3 +34,24 @@ public:
 
 // The backend every ofGraphics call goes to from here on.
 void ofUseDrawing(ofDrawing& drawing);
+
+// What a window layer and the display step draw with, around the app's own calls
+// (ofGraphics.h), over the backend in use.
+
+// The kit's graphics defaults for a new context: vertex array on, the other arrays off, no
+// smoothing, no blending, grey background, white drawing colour.
+void ofSetupGraphicDefaults();
+
+// The display step's viewport: the drawable area's width × height pixels, from the loop. Text
+// is laid out against it.
+void ofSetViewport(int width, int height);
+
+// Clears colour and depth to the background colour.
+void ofClearToBackground();
+
+// Perspective projection and view that map the plane z = 0 onto a width × height pixel grid.
+void ofSetupScreen(int width, int height);
+
+// Hands everything drawn so far to GL. Drawing may be gathered into batches (WebGL, where each
+// draw call costs) or go out at once (OpenGL 1.x); the display step calls this before the swap.
+void ofFlushDrawing();

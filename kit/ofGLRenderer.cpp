@@ -1,6 +1,6 @@
 // The display step's drawing calls around the app's draw, for the shared loop, over whichever
 // backend the window layer picked (the ofGraphics functions).
-#include "ofGraphics.h"
+#include "ofDrawing.h"
 #include "ofPlatform.h"
 
 namespace {

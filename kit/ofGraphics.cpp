@@ -1,4 +1,4 @@
-// The drawing calls, the drawing state and the geometry, written once for every backend
+// The drawing calls and the drawing state, written once for every backend
 // (ofDrawing.h): the state and the viewport are kept here and handed down, so a backend never
 // reads them for itself.
 #include "ofGraphics.h"
@@ -40,30 +40,6 @@ void ofSetHexColor(int hexColor) {
 void ofFill() { ofKit().style.isFilled = true; }
 void ofNoFill() { ofKit().style.isFilled = false; }
 
-const ofUnitCircle& ofGetUnitCircle() {
-    constexpr float kAngleStep = 0.28559932f;  // radians, 2π / 22 as a float
-    // Built on the first circle drawn; the resolution never changes.
-    static const ofUnitCircle circle = [] {
-        ofUnitCircle built{};
-        float angle = 0;
-        for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
-            built.cosines[k] = std::cos(angle);
-            built.sines[k] = std::sin(angle);
-            angle += kAngleStep;
-        }
-        return built;
-    }();
-    return circle;
-}
-
-void ofCircleVertices(float x, float y, float radius, float (&vertices)[2 * OF_CIRCLE_RESOLUTION]) {
-    const ofUnitCircle& unit = ofGetUnitCircle();
-    for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
-        vertices[2 * k] = x + radius * unit.cosines[k];
-        vertices[2 * k + 1] = y + radius * unit.sines[k];
-    }
-}
-
 void ofCircle(float x, float y, float radius) {
     ofKitState& kit = ofKit();
     if (kit.style.isFilled) {
@@ -80,18 +56,6 @@ void ofBackground(int red, int green, int blue) {
     background[1] = green / 255.0f;
     background[2] = blue / 255.0f;
     background[3] = 1;
-}
-
-ofScreenView ofGetScreenView(int width, int height) {
-    constexpr float kHalfFieldOfView =
-        static_cast<float>(ofScreenFieldOfViewDegrees / 2 * ofRadiansPerDegree);
-    ofScreenView view{};
-    view.halfWidth = width * 0.5f;
-    view.halfHeight = height * 0.5f;
-    view.eyeDistance = view.halfHeight / std::tan(kHalfFieldOfView);
-    view.nearPlane = view.eyeDistance / 10.0f;
-    view.farPlane = view.eyeDistance * 10.0f;
-    return view;
 }
 
 void ofSetupGraphicDefaults() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ofLoopValues.h"
+#include "ofRefreshPacing.h"
 
 class ofBaseApp;
 class ofAppBaseWindow;
@@ -30,6 +31,8 @@ struct ofDrawnCounts {
 // process. A window layer fills in its part when it creates the window; tests set any of it.
 struct ofKitState {
     ofLoopValues loop;
+    // Which refreshes run a pass, for a loop that reports refreshes (a page's).
+    ofRefreshPacer refreshPacer;
     // The program's name: the window system's name for it, and the start of its messages.
     std::string programName;
     // The program's reverse-domain id (ofSetApplicationId), by which a Wayland compositor

@@ -9,8 +9,10 @@
 //   - its window class, derived from ofAppBaseWindow, and ofAppWindow.h naming it for main;
 //   - a drawing backend for its context (ofDrawing.h: kit/gl/, kit/gles2/, kit/software/),
 //     picked with ofUseDrawing before ofSetupGraphicDefaults;
-//   - its pacing: a loop that may block reports ofInputIdle with a sleeper; one that must not
-//     (a browser's) decides itself when a pass runs and reports ofInputPacedIdle.
+//   - its loop: one that may block reports its passes (ofInputPass, or ofInputIdle and
+//     ofInputDisplay) with a sleeper, which the kit paces; one that must not (a browser's)
+//     reports each refresh of the display (ofInputRefresh), and the kit decides which of them
+//     run a pass.
 // The operating system provides the clock, sleep and the leak check (kit/posix/, kit/win32/;
 // a web page's clock is the page's, kit/web/).
 // It gets (events up): the ofInput* calls below, each event already in the kit's terms
@@ -25,7 +27,6 @@
 #include "ofAppBaseWindow.h"
 
 class ofBaseApp;
-class ofRefreshPacer;
 
 // ---- Calls down -----------------------------------------------------------------------------
 
@@ -72,9 +73,11 @@ ofFrameRenderer& ofGLRenderer();
 // ---- What a layer may ask of the kit while it runs ------------------------------------------
 //
 // All a layer is told of the program comes with the window request (ofAppBaseWindow.h) when it
-// sets the window up; after that, these. A layer includes this header, ofAppBaseWindow.h,
-// ofKeys.h, ofDisplayScale.h, the drawing backend it picks and the kit's pure rules it reports
-// through (ofRefreshPacing.h), never the kit's state.
+// sets the window up; after that, these. Of the shared kit's headers, a layer's folder
+// includes this one, ofAppBaseWindow.h, ofKeys.h, ofDisplayScale.h and ofDrawing.h (a drawing
+// backend's folder ofDrawing.h and ofScreenTransforms.h), besides the headers of the layer and
+// backend folders it builds on; never the kit's state or the app's calls (tests/check-seam.sh
+// holds every folder under kit/ to that).
 
 // Whether the program has handed the kit its app (ofRunApp): the events that need it may be
 // reported from then on.
@@ -107,21 +110,14 @@ void ofInputWindowCreated(int windowMode, int width, int height, float scale = 1
 // would talk to the faulty display.
 [[noreturn]] void ofInputWindowSystemFault(const std::string& description);
 
-// Makes `app` the kit's app, seeds the generator from the tick count, resets the elapsed-time
-// base, and calls the app's setup and then one update. The window layer then runs its loop.
-void ofStartApp(ofBaseApp* app);
-
-// The same for the app the program handed the kit (ofRunApp), for a layer that starts it later
-// than runAppViaInfiniteLoop (a page, on its first animation frame).
+// Starts the app the program handed the kit (ofRunApp): seeds the generator from the tick
+// count, resets the elapsed-time base, and calls the app's setup and then one update. The
+// window layer then runs its loop; a page starts it on its first animation frame.
 void ofStartApp();
 
 // The idle step of a loop that may block: sleeps out the rest of the frame budget through
 // `sleeper`, stamps the time, calls update and asks for a redisplay.
 void ofInputIdle(ofLoopSleeper& sleeper);
-
-// The idle step of a loop that paces its passes itself and must never block: stamps the time,
-// calls update and asks for a redisplay.
-void ofInputPacedIdle();
 
 // One pass of a loop the layer runs itself: the idle step, then the display step. A layer that
 // reports passes has nothing to do when asked for a redisplay: every pass draws, except one
@@ -131,12 +127,13 @@ void ofInputPacedIdle();
 void ofInputPass(ofLoopSleeper& sleeper, bool isShown = true);
 
 // A refresh of the display at `refreshMillis` (a browser's animation frame, on its own clock),
-// for a loop that must never block: one pass, the paced idle step and then the display step,
-// when `pacer` says the pass's deadline has come.
-void ofInputRefresh(ofRefreshPacer& pacer, double refreshMillis);
+// for a loop that must never block: one pass, an idle step that never sleeps and then the
+// display step, when the pass's deadline has come (ofRefreshPacing.h).
+void ofInputRefresh(double refreshMillis);
 
 // The display step: carries out a pending mode change, sets the viewport, clears, sets up
-// pixel coordinates, calls draw, flushes the drawing, swaps, then counts the frame and updates the frame-rate figure.
+// pixel coordinates, calls draw, flushes the drawing, swaps, then counts the frame and updates the
+// frame-rate figure.
 void ofInputDisplay();
 
 // The window's drawable area is now width × height device pixels.

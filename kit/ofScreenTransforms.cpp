@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ofGraphics.h"
+#include "ofMath.h"
 
 namespace {
 
@@ -25,6 +25,42 @@ void setIdentity(ofMatrix4& matrix) {
 }
 
 }  // namespace
+
+const ofUnitCircle& ofGetUnitCircle() {
+    constexpr float kAngleStep = 0.28559932f;  // radians, 2π / 22 as a float
+    // Built on the first circle drawn; the resolution never changes.
+    static const ofUnitCircle circle = [] {
+        ofUnitCircle built{};
+        float angle = 0;
+        for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
+            built.cosines[k] = std::cos(angle);
+            built.sines[k] = std::sin(angle);
+            angle += kAngleStep;
+        }
+        return built;
+    }();
+    return circle;
+}
+
+void ofCircleVertices(float x, float y, float radius, float (&vertices)[2 * OF_CIRCLE_RESOLUTION]) {
+    const ofUnitCircle& unit = ofGetUnitCircle();
+    for (int k = 0; k < OF_CIRCLE_RESOLUTION; ++k) {
+        vertices[2 * k] = x + radius * unit.cosines[k];
+        vertices[2 * k + 1] = y + radius * unit.sines[k];
+    }
+}
+
+ofScreenView ofGetScreenView(int width, int height) {
+    constexpr float kHalfFieldOfView =
+        static_cast<float>(ofScreenFieldOfViewDegrees / 2 * ofRadiansPerDegree);
+    ofScreenView view{};
+    view.halfWidth = width * 0.5f;
+    view.halfHeight = height * 0.5f;
+    view.eyeDistance = view.halfHeight / std::tan(kHalfFieldOfView);
+    view.nearPlane = view.eyeDistance / 10.0f;
+    view.farPlane = view.eyeDistance * 10.0f;
+    return view;
+}
 
 void ofScreenTransform(int width, int height, ofMatrix4& transform) {
     const ofScreenView view = ofGetScreenView(width, height);

@@ -94,19 +94,17 @@ void ofInputWindowSystemFault(const std::string& description) {
     std::_Exit(1);
 }
 
-void ofStartApp(ofBaseApp* app) {
-    assert(app != nullptr);
+void ofStartApp() {
     ofKitState& kit = ofKit();
+    ofBaseApp* const app = kit.app;
+    assert(app != nullptr);
     assert(kit.window != nullptr && kit.clock != nullptr && kit.renderer != nullptr);
-    kit.app = app;
     kit.loop.framesSinceResize = 0;
     ofSeedRandom(kit.clock->tickCountMillis());
     kit.elapsedTimeBase = kit.clock->tickCountMillis();
     app->setup();
     app->update();
 }
-
-void ofStartApp() { ofStartApp(ofKit().app); }
 
 void ofInputIdle(ofLoopSleeper& sleeper) {
     ofKitState& kit = runningKit();
@@ -116,16 +114,15 @@ void ofInputIdle(ofLoopSleeper& sleeper) {
     runIdlePass(kit);
 }
 
-void ofInputPacedIdle() { runIdlePass(runningKit()); }
-
 void ofInputPass(ofLoopSleeper& sleeper, bool isShown) {
     ofInputIdle(sleeper);
     if (isShown) ofInputDisplay();
 }
 
-void ofInputRefresh(ofRefreshPacer& pacer, double refreshMillis) {
-    if (!pacer.takeRefresh(runningKit().loop, refreshMillis)) return;
-    ofInputPacedIdle();
+void ofInputRefresh(double refreshMillis) {
+    ofKitState& kit = runningKit();
+    if (!kit.refreshPacer.takeRefresh(kit.loop, refreshMillis)) return;
+    runIdlePass(kit);
     ofInputDisplay();
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ofGraphics.h"
+#include "ofScreenTransforms.h"
 #include "ofOpenGLDrawing.h"
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "ofGLES2Drawing.h"
 #include "ofGLES2Program.h"
-#include "ofGraphics.h"
 #include "ofScreenTransforms.h"
 
 namespace {

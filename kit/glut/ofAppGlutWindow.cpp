@@ -9,7 +9,7 @@
 #include "ofDisplayScale.h"
 #include "ofGlutHost.h"
 #include "ofGlutKeys.h"
-#include "ofGraphics.h"
+#include "ofDrawing.h"
 #include "ofOpenGLDrawing.h"
 #include "ofPlatform.h"
 
@@ -112,7 +112,7 @@ void ofAppGlutWindow::setupOpenGL(const ofWindowRequest& request) {
     ofInputWindowCreated(request.windowMode, width, height, scale);
 }
 
-void ofAppGlutWindow::startApp(ofBaseApp* app) {
+void ofAppGlutWindow::startApp() {
     glutMouseFunc(onMouseButton);
     glutMotionFunc(onMouseDrag);
     glutPassiveMotionFunc(onMouseMove);
@@ -124,12 +124,12 @@ void ofAppGlutWindow::startApp(ofBaseApp* app) {
     glutSpecialUpFunc(onSpecialKeyUp);
     glutReshapeFunc(onReshape);
     glutCloseFunc(onClose);
-    ofStartApp(app);
+    ofStartApp();
     ofFollowWindowScale();
 }
 
-void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
-    startApp(app);
+void ofAppGlutWindow::runAppViaInfiniteLoop() {
+    startApp();
     glutMainLoop();
 }
 

@@ -18,7 +18,7 @@
 class ofAppGlutWindow : public ofAppBaseWindow {
 public:
     void setupOpenGL(const ofWindowRequest& request) override;
-    void runAppViaInfiniteLoop(ofBaseApp* app) override;
+    void runAppViaInfiniteLoop() override;
     void setVerticalSync(bool isEnabled) override;
 
     std::optional<ofWindowPlace> windowPlace() override;
@@ -28,9 +28,9 @@ public:
     void swapBuffers() override;
     void postRedisplay() override;
 
-    // Hooks GLUT's callbacks up to the kit and hands `app` over (set-up and one update),
-    // without entering the loop, so a test can drive the steps itself.
-    void startApp(ofBaseApp* app);
+    // Hooks GLUT's callbacks up to the kit and starts the app the kit holds (set-up and one
+    // update), without entering the loop, so a test can drive the steps itself.
+    void startApp();
     // Handles the window events GLUT has waiting, then returns.
     static void processEvents();
 

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "ofAppRunner.h"
 #include "ofGlutHost.h"
 #include "ofPlatform.h"
 #include "ofXResources.h"

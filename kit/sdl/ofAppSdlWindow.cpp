@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "ofDisplayScale.h"
-#include "ofGraphics.h"
+#include "ofDrawing.h"
 #include "ofKeys.h"
 #include "ofOpenGLDrawing.h"
 #include "ofPlatform.h"
@@ -246,8 +246,8 @@ void ofAppSdlWindow::setupOpenGL(const ofWindowRequest& request) {
     ofInputWindowCreated(request.windowMode, drawableWidth(), drawableHeight(), kitScale());
 }
 
-void ofAppSdlWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
-    ofStartApp(app);
+void ofAppSdlWindow::runAppViaInfiniteLoop() {
+    ofStartApp();
     for (;;) {
         processEvents();
         ofInputPass(ofSystemSleeper(), sdl().unshownFrames < kFramesAhead);

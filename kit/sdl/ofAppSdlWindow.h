@@ -30,7 +30,7 @@ public:
     static std::string connect(const ofWindowRequest& request);
 
     void setupOpenGL(const ofWindowRequest& request) override;
-    void runAppViaInfiniteLoop(ofBaseApp* app) override;
+    void runAppViaInfiniteLoop() override;
 
     void enterFullscreen() override;
     void reshape(int width, int height) override;

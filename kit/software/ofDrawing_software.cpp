@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "ofGraphics.h"
 #include "ofScreenTransforms.h"
 #include "ofSoftwareDrawing.h"
 

@@ -14,7 +14,7 @@
 #include "ofClock_web.h"
 #include "ofDisplayScale.h"
 #include "ofGLES2Drawing.h"
-#include "ofGraphics.h"
+#include "ofDrawing.h"
 #include "ofPlatform.h"
 #include "ofSoftwareDrawing.h"
 #include "ofWebKeys.h"
@@ -103,11 +103,6 @@ void fitPage() {
     resizeCanvas(ofDevicePixels(windowedWidth, scale), ofDevicePixels(windowedHeight, scale));
 }
 
-// The one page window, from its set-up on.
-ofAppWebWindow* thePage = nullptr;
-
-ofAppWebWindow& pageWindow() { return *thePage; }
-
 }  // namespace
 
 void ofAppWebWindow::enterFullscreen() { ofWebRequestFullscreen(); }
@@ -117,19 +112,16 @@ void ofAppWebWindow::reshape(int width, int height) {
     resizeCanvas(width, height);
 }
 
-bool ofAppWebWindow::onAnimationFrame(double timeMillis) {
-    // Exit handlers have run and the app is gone: the loop stops here.
-    if (ofIsProcessExiting()) return false;
-    const ofPassTime passTime(timeMillis);
-    ofInputRefresh(pacer, timeMillis);
-    return true;
-}
-
 // The page's events, from ofAppWebWindow.js.
 extern "C" {
 
+// The page's animation frame at `timeMillis`: runs a pass when the pacing allows. 0 once the
+// program has stopped: exit handlers have run and the app is gone.
 EMSCRIPTEN_KEEPALIVE int ofWebOnAnimationFrame(double timeMillis) {
-    return pageWindow().onAnimationFrame(timeMillis) ? 1 : 0;
+    if (ofIsProcessExiting()) return 0;
+    const ofPassTime passTime(timeMillis);
+    ofInputRefresh(timeMillis);
+    return 1;
 }
 
 // `code` names the key itself (KeyboardEvent.code), the same for its press, repeats and release.
@@ -195,7 +187,6 @@ EMSCRIPTEN_KEEPALIVE void ofWebOnLayoutChange(int isFullscreen, int width, int h
 }  // extern "C"
 
 void ofAppWebWindow::setupOpenGL(const ofWindowRequest& request) {
-    thePage = this;
     windowedWidth = request.width;
     windowedHeight = request.height;
     EmscriptenWebGLContextAttributes attributes;
@@ -227,7 +218,7 @@ void ofAppWebWindow::setupOpenGL(const ofWindowRequest& request) {
     ofInputWindowCreated(request.windowMode, deviceWidth, deviceHeight, scale);
 }
 
-void ofAppWebWindow::runAppViaInfiniteLoop(ofBaseApp*) {
+void ofAppWebWindow::runAppViaInfiniteLoop() {
     // The kit holds the app, and starts it on the first animation frame.
     ofWebListen();
     emscripten_unwind_to_js_event_loop();

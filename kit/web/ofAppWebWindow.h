@@ -17,7 +17,6 @@
 // - keys the browser keeps for itself (its shortcuts) never arrive, nor characters beyond
 //   Latin-1 and Meta, which have no kit code.
 #include "ofAppBaseWindow.h"
-#include "ofRefreshPacing.h"
 
 class ofAppWebWindow : public ofAppBaseWindow {
 public:
@@ -31,7 +30,7 @@ public:
     void setupOpenGL(const ofWindowRequest& request) override;
     // Starts the app and the loop on the page's animation frames and unwinds to the browser
     // without returning: the program goes on in the page's events until it exits.
-    void runAppViaInfiniteLoop(ofBaseApp* app) override;
+    void runAppViaInfiniteLoop() override;
 
     // The browser grants it while it delivers the user's key (ofInputModeChangeAllowed), and
     // reports it done with the canvas's new size.
@@ -42,11 +41,4 @@ public:
     void swapBuffers() override {}
     // Every pass draws (ofInputRefresh).
     void postRedisplay() override {}
-
-    // The page's animation frame at `timeMillis`: runs a pass when the pacing allows. False
-    // once the program has stopped.
-    bool onAnimationFrame(double timeMillis);
-
-private:
-    ofRefreshPacer pacer;
 };

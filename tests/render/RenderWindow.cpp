@@ -46,6 +46,12 @@ public:
 ofAppGlutWindow window;
 ProbeApp probe;
 
+// Makes `app` the kit's app, as the program's run call does, and starts it.
+void startWith(ofBaseApp& app) {
+    ofKit().app = &app;
+    window.startApp();
+}
+
 }  // namespace
 
 RenderWindow& RenderWindow::instance() {
@@ -55,7 +61,7 @@ RenderWindow& RenderWindow::instance() {
 
 RenderWindow::RenderWindow() {
     ofSetupOpenGL(&window, 1280, 720, OF_WINDOW);
-    window.startApp(&probe);
+    startWith(probe);
     frame(nullptr);  // carries out the creation's pending mode change
 }
 
@@ -76,9 +82,9 @@ XSession::Image RenderWindow::frame(const std::function<void()>& draw) {
 }
 
 void RenderWindow::runFirstFrame(ofBaseApp& app) {
-    window.startApp(&app);
+    startWith(app);
     ofInputDisplay();
-    window.startApp(&probe);
+    startWith(probe);
 }
 
 void RenderTest::SetUp() {

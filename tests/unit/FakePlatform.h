@@ -21,7 +21,7 @@ class FakeWindow : public ofAppBaseWindow {
 public:
     explicit FakeWindow(Calls& log) : log_(log) {}
     void setupOpenGL(const ofWindowRequest&) override {}
-    void runAppViaInfiniteLoop(ofBaseApp*) override {}
+    void runAppViaInfiniteLoop() override {}
     void setVerticalSync(bool) override {}
     std::optional<ofWindowPlace> windowPlace() override {
         if (!isPositionKnown) return std::nullopt;
@@ -129,6 +129,11 @@ protected:
         kit.clock = &clock;
         kit.renderer = &renderer;
         kit.isProcessExiting = false;
+    }
+    // Makes `started` the kit's app, as the program's run call does, and starts it.
+    void startApp(ofBaseApp& started) {
+        ofKit().app = &started;
+        ofStartApp();
     }
     // The calls logged since the last look.
     Calls takeCalls() {

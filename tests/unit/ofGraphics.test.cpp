@@ -1,4 +1,5 @@
 #include "ofGraphics.h"
+#include "ofScreenTransforms.h"
 
 #include <gtest/gtest.h>
 

@@ -34,11 +34,10 @@ TEST_F(ofWindowEventsTest, StartSeedsFromTheTickCountResetsTheTimeBaseThenSetsUp
     };
     ofLoop().framesSinceResize = 7;
 
-    ofStartApp(&probe);
+    startApp(probe);
     EXPECT_EQ(takeCalls(), Calls({"setup", "update"})) << "the first frame must find particles";
     EXPECT_EQ(seedAtSetup, 123456u) << "the generator is seeded from the tick count";
     EXPECT_EQ(baseAtSetup, 123456u) << "elapsed time counts from just before set-up";
-    EXPECT_EQ(ofKit().app, &probe);
     EXPECT_EQ(ofLoop().framesSinceResize, 0);
 }
 
@@ -73,7 +72,7 @@ TEST_F(ofWindowEventsTest, CreationStartsTheLoopAfreshAtTheCreatedSize) {
 }
 
 TEST_F(ofWindowEventsTest, IdleSleepsThenStampsThenUpdatesThenAsksForOneFrame) {
-    ofStartApp(&app);
+    startApp(app);
     ofLoop().isPacingOn = true;
     ofLoop().millisecondsPerFrame = 33;
     ofLoop().frameCount = 1;
@@ -107,7 +106,7 @@ TEST_F(ofWindowEventsTest, IdleSleepsThenStampsThenUpdatesThenAsksForOneFrame) {
 }
 
 TEST_F(ofWindowEventsTest, IdleNeverSleepsBeforeTheFirstFrame) {
-    ofStartApp(&app);
+    startApp(app);
     ofLoop().isPacingOn = true;
     ofLoop().millisecondsPerFrame = 33;
     takeCalls();
@@ -115,38 +114,40 @@ TEST_F(ofWindowEventsTest, IdleNeverSleepsBeforeTheFirstFrame) {
     EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"}));
 }
 
-TEST_F(ofWindowEventsTest, APacedIdleNeverSleepsButStillStampsThenUpdates) {
-    ofStartApp(&app);
+TEST_F(ofWindowEventsTest, ARefreshNeverSleepsButStillStampsThenUpdates) {
+    startApp(app);
     ofLoop().isPacingOn = true;
     ofLoop().millisecondsPerFrame = 33;
     ofLoop().frameCount = 1;
     ofLoop().previousStamp = 0;
     clock.now = ofKit().elapsedTimeBase + 10;
     takeCalls();
-    ofInputPacedIdle();
-    EXPECT_EQ(takeCalls(), Calls({"update", "redisplay"})) << "its layer has paced the pass";
+    ofInputRefresh(1000);
+    const Calls calls = takeCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 2), Calls({"update", "redisplay"}))
+        << "the refresh has paced the pass";
     EXPECT_EQ(ofLoop().previousStamp, 10);
 }
 
 TEST_F(ofWindowEventsTest, ARefreshRunsAPassOnlyOnceItsDeadlineHasCome) {
-    ofStartApp(&app);
+    startApp(app);
     ofLoop().isPacingOn = true;
     ofLoop().millisecondsPerFrame = 33;
     ofLoop().frameCount = 1;
-    ofRefreshPacer pacer;
     takeCalls();
     const Calls pass{"update", "redisplay", "viewport 1280x720", "clear", "screen 1280x720", "draw",
                      "flush",  "swap"};
-    ofInputRefresh(pacer, 1000);  // the first after the start runs, and sets the next deadline
+    ofInputRefresh(1000);  // the first after the start runs, and sets the next deadline
     EXPECT_EQ(takeCalls(), pass);
-    ofInputRefresh(pacer, 1016.7);  // a 60 Hz refresh later: too early
+    ofInputRefresh(1016.7);  // a 60 Hz refresh later: too early
     EXPECT_EQ(takeCalls(), Calls());
-    ofInputRefresh(pacer, 1033.3);
+    ofInputRefresh(1033.3);
     EXPECT_EQ(takeCalls(), pass);
 }
 
 TEST_F(ofWindowEventsTest, APassDrawsOnlyWhereItsWindowIsShown) {
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputPass(clock);
     EXPECT_EQ(takeCalls(), Calls({"update", "redisplay", "viewport 1280x720", "clear",
@@ -156,7 +157,7 @@ TEST_F(ofWindowEventsTest, APassDrawsOnlyWhereItsWindowIsShown) {
 }
 
 TEST_F(ofWindowEventsTest, ADoubleTapIsTheKeyTheAppNamesOrNothing) {
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputDoubleTap();
     EXPECT_EQ(takeCalls(), Calls());
@@ -167,7 +168,7 @@ TEST_F(ofWindowEventsTest, ADoubleTapIsTheKeyTheAppNamesOrNothing) {
 }
 
 TEST_F(ofWindowEventsTest, DisplayRunsItsStepsInOrderAtTheCurrentSize) {
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputWindowSize(800, 600);
     EXPECT_EQ(takeCalls(), Calls({"resized 800x600"}));
@@ -204,7 +205,7 @@ TEST_F(ofWindowEventsTest, TheFigureMeasuresTheFrameUpToItsSwapAndShowsNextFrame
     } slowSwap(log, clock);
     ofKit().window = &slowSwap;
     ofLoop().frameRate = 30;
-    ofStartApp(&app);
+    startApp(app);
     float shown = 0;
     app.onDraw = [&] { shown = ofLoop().frameRate; };
     clock.now += 100;
@@ -214,7 +215,7 @@ TEST_F(ofWindowEventsTest, TheFigureMeasuresTheFrameUpToItsSwapAndShowsNextFrame
 }
 
 TEST_F(ofWindowEventsTest, FrameCountersStopAtTheirLargestValue) {
-    ofStartApp(&app);
+    startApp(app);
     ofLoop().frameCount = INT_MAX - 1;
     ofLoop().framesSinceResize = INT_MAX;
     ofInputDisplay();
@@ -224,7 +225,7 @@ TEST_F(ofWindowEventsTest, FrameCountersStopAtTheirLargestValue) {
 }
 
 TEST_F(ofWindowEventsTest, KeysReachTheHooksAsTheyCame) {
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputKey('F', true);
     ofInputKey('F', false);
@@ -240,7 +241,7 @@ TEST_F(ofWindowEventsTest, KeysReachTheHooksAsTheyCame) {
 }
 
 TEST_F(ofWindowEventsTest, AHeldKeyIsOnePressAndComesUpWithItsPresssCode) {
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     constexpr int kKeyF = 41, kKeyA = 38, kNeverPressed = 99;  // the window system's numbers
     // The auto-repeat, the last after Shift went down, then the release with Shift still down.
@@ -265,7 +266,7 @@ TEST_F(ofWindowEventsTest, AHeldKeyIsOnePressAndComesUpWithItsPresssCode) {
 }
 
 TEST_F(ofWindowEventsTest, PointerEventsReachTheHooksWithTheHeldButton) {
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputPointerMoved(5, 6);
     ofInputPointerButton(2, true, 10, 20);
@@ -284,7 +285,7 @@ TEST_F(ofWindowEventsTest, OnAScaledDisplayTheAppSeesLogicalPixelsAndTheViewport
     EXPECT_EQ(ofGetHeight(), 720);
     EXPECT_EQ(ofLoop().windowedWidth, 1280);
     EXPECT_EQ(ofLoop().windowedHeight, 720);
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputDisplay();
     EXPECT_EQ(takeCalls(),
@@ -306,7 +307,7 @@ TEST_F(ofWindowEventsTest, BelowScale1TheWindowKeepsTheLogicalSizeItWasMadeFor) 
     ofInputWindowCreated(OF_WINDOW, 858, 482, 0.67f);
     EXPECT_EQ(ofGetWidth(), 1280);
     EXPECT_EQ(ofGetHeight(), 720);
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     ofInputWindowSize(1000, 500);
     ofInputWindowSize(858, 482);
@@ -315,7 +316,7 @@ TEST_F(ofWindowEventsTest, BelowScale1TheWindowKeepsTheLogicalSizeItWasMadeFor) 
 
 TEST_F(ofWindowEventsTest, AScaleChangeKeepsTheWindowsLogicalSize) {
     ofInputWindowCreated(OF_WINDOW, 1280, 720, 1);
-    ofStartApp(&app);
+    startApp(app);
     takeCalls();
     // Dragged to a monitor at 200 %: the same device pixels are half as many logical ones
     // until the window system grants the size asked for.
