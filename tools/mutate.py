@@ -382,6 +382,8 @@ FAULTS = [
      "if (!(isFullscreen ? changed.canvas : changed.space)) return;",
      "if (!(isFullscreen ? changed.canvas : false)) return;"),
     ("key hint kept after the stop", "web/page.css", "#advice, #retry, body.stopped #keys {", "#advice, #retry {"),
+    ("canvas moves up as the fountain stops", "web/page.js",
+     "    if (messagesHeight > 0) messages.style.minHeight = messagesHeight + 'px';\n", ""),
     ("page start timed off the frames' clock", "kit/web/ofAppWebWindow.cpp",
      "    const ofPassTime startTime(timeMillis);\n", ""),
     ("page started before its first frame", "kit/web/ofAppWebWindow.cpp", [

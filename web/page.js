@@ -21,6 +21,7 @@ var Module = (function() {
   var keys = document.getElementById('keys');
   var retry = document.getElementById('retry');
   var canvas = document.getElementById('canvas');
+  var messages = document.getElementById('messages');
   // The program's own last line on its error stream: the reason of a fault it reports itself.
   var lastError = '';
   var hasStopped = false;
@@ -42,6 +43,17 @@ var Module = (function() {
 
   function show(text) { status.textContent = text; }
 
+  // The messages' height as the browser last laid them out (read where it has just done so,
+  // which costs no layout of its own). A stop keeps at least that much room for them, so that
+  // the canvas below keeps its place as the key hint goes: the stop's sentence never needs
+  // more lines than the status and the hint took between them.
+  var messagesHeight = 0;
+  if (typeof ResizeObserver === 'function') {
+    new ResizeObserver(function(entries) {
+      messagesHeight = entries[entries.length - 1].borderBoxSize[0].blockSize;
+    }).observe(messages);
+  }
+
   // While the program downloads, a screen reader is spared every step of the progress: the
   // status is busy until the download ends.
   function setBusy(isBusy) {
@@ -53,6 +65,7 @@ var Module = (function() {
     if (hasStopped) return false;
     hasStopped = true;
     setBusy(false);
+    if (messagesHeight > 0) messages.style.minHeight = messagesHeight + 'px';
     document.body.classList.add('stopped');
     if (exitStatus !== 0) document.body.classList.add('fault');
     document.body.dataset.exitStatus = String(exitStatus);
@@ -302,6 +315,7 @@ var Module = (function() {
 
   retry.addEventListener('click', function() {
     hasStopped = false;
+    messages.style.minHeight = '';
     document.body.classList.remove('stopped', 'fault', 'retry');
     delete document.body.dataset.exitStatus;
     advice.textContent = '';

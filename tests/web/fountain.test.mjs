@@ -862,6 +862,49 @@ describe('the fountain page', () => {
     })`);
     assert.equal(await framesDrawn(page), frames, 'no frame drawn after the quit');
   });
+
+  test('keeps the canvas in its place when Escape stops the fountain, in any window', async () => {
+    // The key hint goes with the stop: the canvas below the messages must not move up by its
+    // line, nor down where the stop's sentence takes more lines than the running status did.
+    const kWindows = [
+      { width: 1280, height: 900 }, { width: 1024, height: 768 },
+      // Narrow, where the hint and the stop's sentence each take two lines: a phone with a
+      // keyboard (Chromium's emulation), or Firefox's narrowest window.
+      isFirefox ? { width: kFirefoxNarrowest, height: 844 } : { width: 390, height: 844, scale: 3, phone: true },
+    ];
+    const boxOf = (page, id) => page.evaluate(`(() => {
+      const box = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+      return [box.x, box.y, box.width, box.height];
+    })()`);
+    for (const { width, height, scale = 1, phone = false } of kWindows) {
+      const where = `in a window of ${width} × ${height}${phone ? ' (a phone)' : ''}`;
+      // One page at a time: Firefox's window is shared by its tabs.
+      const page = await browser.newPage();
+      try {
+        await page.resize(width, height, { scale, phone });
+        await page.open(addressOf(server));
+        await waitForFrames(page, 1);
+        await waitForFrameCondition(page, kFitted, kFramesForASwitch);
+        const running = await boxOf(page, 'canvas');
+        await page.press('Escape', { code: 'Escape', keyCode: 27 });
+        const shown = await page.evaluate(kStopped);
+        assert.equal(shown.exitStatus, '0', where);
+        assert.equal(shown.isKeyHintShown, false, `${where}: the key hint gone`);
+        assert.deepEqual(await boxOf(page, 'canvas'), running, `${where}: the canvas where it was`);
+        // The stop's sentence whole, in view and above the canvas.
+        const [, statusTop, , statusHeight] = await boxOf(page, 'status');
+        assert.deepEqual(shown.inView, ['status'], where);
+        assert.ok(statusTop + statusHeight <= running[1] + 0.01,
+          `${where}: the status down to ${statusTop + statusHeight}, the canvas from ${running[1]}`);
+        const messages = (await page.consoleMessages())
+          .filter((message) => !isAboutTheProbe(message) && !isTheBrowsersRefusal(message));
+        assert.deepEqual(messages, [], `${where}: the console stays clean`);
+      } finally {
+        await page.close();
+        if (isFirefox) await page.resize(1280, 900);
+      }
+    }
+  });
 });
 
 describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes page given' }, () => {
