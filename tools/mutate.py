@@ -389,6 +389,8 @@ FAULTS = [
     ("page started before its first frame", "kit/web/ofAppWebWindow.cpp", [
         ("    const ofPassTime startTime(timeMillis);\n    ofStartApp();\n", ""),
         ("    ofWebListen();\n", "    ofStartApp();\n    ofWebListen();\n")], None),
+    ("maskable icon not named so", "web/build-page.mjs",
+     "return /-maskable-/.test(name) ? { ...icon, purpose: 'maskable' } : icon;", "return icon;"),
     ("old page's files kept", "web/service-worker.js",
      "      if (name.startsWith(kCachePrefix) && name !== kCache) await caches.delete(name);\n", ""),
     ("inlined style left out of the page's policy", "web/build-page.mjs",

@@ -1100,8 +1100,39 @@ describe('the page on a slow network', { skip: isWithoutWebGL && 'the download i
 
 describe('the page as an app', { skip: isWithoutWebGL && 'the same for either drawing' }, () => {
   const kIcons = join(here, '../../packaging/icons');
+  const kPhoneIcons = join(here, '../../web/icons');
+  const iconFiles = (folder) => readdirSync(folder).filter((file) => file.endsWith('.png')).sort();
+  const loadIcon = (folder, file) => Image.fromPng(readFileSync(join(folder, file)));
 
-  test('can be installed: its manifest names the fountain, full screen on black, with the desktop\'s icons', async (t) => {
+  // An icon's light, premultiplied by its opacity, averaged over a grid of side × side cells.
+  function coarse(icon, side) {
+    const cell = icon.width / side;
+    const sums = new Float64Array(side * side);
+    for (let y = 0; y < icon.height; ++y) {
+      for (let x = 0; x < icon.width; ++x) {
+        const light = (icon.at(x, y) & 0xff) * icon.alphaAt(x, y) / 255;
+        sums[Math.floor(y / cell) * side + Math.floor(x / cell)] += light / (cell * cell);
+      }
+    }
+    return sums;
+  }
+
+  // The box holding an icon's lit pixels (half white or more, opacity counted): [x0, y0, x1, y1].
+  function litBox(icon) {
+    const box = [icon.width, icon.height, -1, -1];
+    for (let y = 0; y < icon.height; ++y) {
+      for (let x = 0; x < icon.width; ++x) {
+        if ((icon.at(x, y) & 0xff) * icon.alphaAt(x, y) / 255 < 128) continue;
+        box[0] = Math.min(box[0], x);
+        box[1] = Math.min(box[1], y);
+        box[2] = Math.max(box[2], x);
+        box[3] = Math.max(box[3], y);
+      }
+    }
+    return box;
+  }
+
+  test('can be installed: its manifest names the fountain, full screen on black, with the desktop\'s icons and a phone\'s', async (t) => {
     const page = await openFountain(t);
     const { type, manifest } = await page.evaluate(`(async () => {
       const response = await fetch(document.querySelector('link[rel="manifest"]').href);
@@ -1111,21 +1142,80 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
     const { name, short_name: shortName, display, background_color: background, theme_color: theme, icons } = manifest;
     assert.deepEqual({ name, shortName, display, background, theme },
       { name: 'fountain', shortName: 'fountain', display: 'fullscreen', background: '#000000', theme: '#000000' });
-    // Each of the desktop's icons, the same image, at the size its name gives.
-    const desktop = readdirSync(kIcons).filter((file) => /^fountain-\d+\.png$/.test(file)).sort();
-    assert.deepEqual(icons.map(({ src }) => src).sort(), desktop.map((file) => `icons/${file}`));
-    for (const { src, sizes, type: iconType } of icons) {
+    // Each of the desktop's icons and the phones', the same image, at the size its name gives;
+    // the one drawn for a phone's mask says so.
+    const desktop = iconFiles(kIcons).filter((file) => /^fountain-\d+\.png$/.test(file));
+    const phone = iconFiles(kPhoneIcons);
+    assert.deepEqual(icons.map(({ src }) => src).sort(), [...desktop, ...phone].map((file) => `icons/${file}`).sort());
+    for (const { src, sizes, type: iconType, purpose } of icons) {
+      const file = src.slice('icons/'.length);
       const size = /-(\d+)\.png$/.exec(src)[1];
-      assert.deepEqual([sizes, iconType], [`${size}x${size}`, 'image/png'], src);
+      assert.deepEqual([sizes, iconType, purpose ?? 'any'],
+        [`${size}x${size}`, 'image/png', /-maskable-/.test(src) ? 'maskable' : 'any'], src);
       const served = await page.evaluate(`fetch(${JSON.stringify(src)}).then((r) => r.arrayBuffer())
         .then((bytes) => { let text = ''; for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte); return btoa(text); })`);
-      assert.ok(Buffer.from(served, 'base64').equals(readFileSync(join(kIcons, src.slice('icons/'.length)))), `${src}: the desktop's image`);
+      const source = join(desktop.includes(file) ? kIcons : kPhoneIcons, file);
+      assert.ok(Buffer.from(served, 'base64').equals(readFileSync(source)), `${src}: the image in ${source}`);
+      const image = loadIcon(desktop.includes(file) ? kIcons : kPhoneIcons, file);
+      assert.deepEqual([image.width, image.height], [Number(size), Number(size)], `${src}: its size`);
     }
+    // What a phone asks for: 192 and 512 for any use, and one its mask may cut.
+    assert.deepEqual(icons.filter(({ purpose }) => (purpose ?? 'any') === 'any').map(({ sizes }) => sizes)
+      .filter((sizes) => ['192x192', '512x512'].includes(sizes)).sort(), ['192x192', '512x512']);
+    assert.ok(icons.some(({ purpose, sizes }) => purpose === 'maskable' && Number.parseInt(sizes, 10) >= 512),
+      'a maskable icon of 512 or more');
     if (!isFirefox) {
       // What Chromium makes of it for installing.
       const { url, errors } = await page.send('Page.getAppManifest');
       assert.match(url, /\/manifest\.webmanifest$/);
       assert.deepEqual(errors, []);
+    }
+  });
+
+  test('gives phones the desktop\'s drawing: larger, and inside the safe zone of a maskable icon', { skip: isFirefox && 'the files are the same for every browser' }, () => {
+    // The desktop's largest icon, averaged over a grid, against the phones' of any use.
+    const kGrid = 32;
+    const desktop = coarse(loadIcon(kIcons, 'fountain-256.png'), kGrid);
+    for (const file of iconFiles(kPhoneIcons).filter((name) => !/-maskable-/.test(name))) {
+      const phone = coarse(loadIcon(kPhoneIcons, file), kGrid);
+      const differences = desktop.map((light, k) => Math.abs(light - phone[k]));
+      const mean = differences.reduce((sum, value) => sum + value, 0) / differences.length;
+      assert.ok(mean < 1 && Math.max(...differences) < 8,
+        `${file}: ${mean.toFixed(2)} from the desktop's on average, at most ${Math.max(...differences).toFixed(1)}`);
+    }
+    for (const file of iconFiles(kPhoneIcons).filter((name) => /-maskable-/.test(name))) {
+      const icon = loadIcon(kPhoneIcons, file);
+      const { width: size } = icon;
+      // Opaque to its edges, black behind the discs, and every lit pixel (any light) inside the
+      // circle of 40 % of the side about the middle, which every phone's mask keeps.
+      const outside = [];
+      let transparent = 0;
+      for (let y = 0; y < size; ++y) {
+        for (let x = 0; x < size; ++x) {
+          if (icon.alphaAt(x, y) !== 255) ++transparent;
+          const isLit = icon.at(x, y) !== 0x000000;
+          if (isLit && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) outside.push(`(${x}, ${y})`);
+        }
+      }
+      assert.equal(transparent, 0, `${file}: pixels not opaque`);
+      assert.deepEqual(outside.slice(0, 10), [], `${file}: lit outside the safe zone`);
+      // The same drawing as the desktop's, only smaller: their lit boxes of the same shape, and
+      // the desktop's lit pixels lit in the maskable one, where one's box maps onto the other's.
+      const reference = loadIcon(kIcons, 'fountain-256.png');
+      const [a, m] = [litBox(reference), litBox(icon)];
+      const scale = (m[2] - m[0]) / (a[2] - a[0]);
+      assert.ok(Math.abs((m[3] - m[1]) / (a[3] - a[1]) - scale) < 0.02, `${file}: lit box ${m} against ${a}`);
+      let agree = 0;
+      let all = 0;
+      for (let y = a[1]; y <= a[3]; ++y) {
+        for (let x = a[0]; x <= a[2]; ++x) {
+          const isLit = (image, px, py) => (image.at(px, py) & 0xff) * image.alphaAt(px, py) / 255 >= 128;
+          const [mx, my] = [Math.round(m[0] + (x - a[0]) * scale), Math.round(m[1] + (y - a[1]) * scale)];
+          agree += isLit(reference, x, y) === isLit(icon, mx, my) ? 1 : 0;
+          ++all;
+        }
+      }
+      assert.ok(agree / all > 0.97, `${file}: ${agree} of ${all} pixels agree with the desktop's drawing`);
     }
   });
 
