@@ -8,7 +8,7 @@ import { spawn } from 'node:child_process';
 import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { Browser } from './browser.mjs';
 import { Firefox } from './firefox.mjs';
@@ -1289,6 +1289,7 @@ describe('a page that cannot run', () => {
   const kServerError = { status: 500, type: 'text/html', body: '<!DOCTYPE html><title>500 Internal Server Error</title>' };
   const kIndexPage = { status: 200, type: 'text/html', body: 'index.html' };
   const kTryAgain = /^Try again in a moment; if it keeps happening, let whoever runs the site know\.$/;
+  const kWasm = readFileSync(join(pageFolder, 'fountain.wasm'));
   const kCases = [
     { name: 'its WebAssembly file missing from the server', without: ['fountain.wasm'],
       reason: /a part of this page is missing from the site\.$/, advice: kTryAgain,
@@ -1311,10 +1312,14 @@ describe('a page that cannot run', () => {
     { name: 'its program cut short', answers: { 'fountain.js': { status: 200, type: 'text/javascript', body: 'var Module = (function() {' } },
       reason: /the fountain arrived damaged\.$/, advice: kTryAgain,
       logged: /^fountain: fountain\.js: it is not the program, or not all of it: .*SyntaxError/ },
-    { name: 'its WebAssembly file damaged', answers: { 'fountain.wasm': { status: 200, type: 'application/wasm', body: Buffer.from('\0asm\x01\0\0\0\x01\xff\xff') } },
-      reason: /the fountain arrived damaged\.$/, advice: kTryAgain, retryReloads: true,
-      // The runtime's own lines, as it gives up compiling.
-      logged: /CompileError/ },
+    // Code that does not compile: the page's own line on the console, no abort of the runtime's.
+    ...[['changed past its header', kWasm.map((byte, at) => (at >= 8 && at < 40 ? 0xff : byte))],
+      ['cut short', kWasm.subarray(0, kWasm.length >> 1)],
+      ['nothing but a header and a broken section', Buffer.from('\0asm\x01\0\0\0\x01\xff\xff')],
+    ].map(([how, body]) => ({
+      name: `its WebAssembly file ${how}`, answers: { 'fountain.wasm': { status: 200, type: 'application/wasm', body } },
+      reason: /the fountain arrived damaged\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.wasm: it is not whole, or was changed on the way: it does not compile \(CompileError/ })),
     { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
       reason: /does not run WebAssembly/,
       advice: isFirefox ? /javascript\.options\.wasm.*about:config/ : /chrome:\/\/settings\/content\/v8/ },
@@ -1327,7 +1332,7 @@ describe('a page that cannot run', () => {
   // console: Chromium's for an error status, Firefox's for a script it would not run.
   const isAboutTheRequest = (message) =>
     /Failed to load resource: the server responded with a status of|Loading failed for the <script>/.test(message.text);
-  for (const { name, without = [], answers = {}, refuseDrawing, browserOptions, reason, advice, logged, retryReloads } of kCases) {
+  for (const { name, without = [], answers = {}, refuseDrawing, browserOptions, reason, advice, logged } of kCases) {
     const isMendable = without.length > 0 || Object.keys(answers).length > 0;
     test(`says why in plain words and what to do, in view in a window of 1024 × 768, with status 1: ${name}`, async () => {
       const served = await servePageCopy(pageFolder, { without, refuseDrawing, answers });
@@ -1354,13 +1359,16 @@ describe('a page that cannot run', () => {
         // browser's line about the request.
         const own = messages.filter((message) => !isAboutTheRequest(message));
         if (logged) {
-          assert.ok(own.length > 0, 'the reason on the console');
-          for (const message of own) assert.match(message.text, logged);
+          // One line, the page's: nothing of the runtime's own (no "Aborted(...)"), no error
+          // left uncaught.
+          assert.equal(own.length, 1, `one line on the console: ${JSON.stringify(own)}`);
+          assert.match(own[0].text, /^fountain: /);
+          assert.match(own[0].text, logged);
         } else {
           assert.deepEqual(own, [], 'a quiet console');
         }
         assert.ok(messages.length - own.length <= 1, JSON.stringify(messages));
-        if (isMendable && !retryReloads) {
+        if (isMendable) {
           // The server mended, the retry runs the fountain.
           for (const file of without) copyFileSync(join(pageFolder, file), join(served.folder, file));
           for (const file of Object.keys(answers)) delete served.answers[file];
@@ -1376,4 +1384,61 @@ describe('a page that cannot run', () => {
       }
     });
   }
+
+  // The page's own sentences in the messages that are shown, each whether it is wholly in view.
+  const kShownMessages = `[...document.querySelectorAll('#messages p')]
+    .filter((element) => element.getClientRects().length > 0 && element.textContent !== '')
+    .map((element) => {
+      const box = element.getBoundingClientRect();
+      return [element.textContent, box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth];
+    })`;
+
+  test('says in plain words that it needs JavaScript, where the browser runs none', async () => {
+    // Firefox's setting, as a user turns it off; Chromium's, as its site settings do.
+    const noScript = isFirefox ? await launchBrowser({ preferences: { 'javascript.enabled': false } }) : browser;
+    const page = await noScript.newPage();
+    try {
+      if (!isFirefox) await page.send('Emulation.setScriptExecutionDisabled', { value: true });
+      await page.resize(1024, 768);
+      await page.open(server.url);
+      const shown = await page.evaluate(kShownMessages);
+      // That sentence alone: no "Starting the fountain…" for ever, no keys that do nothing.
+      assert.equal(shown.length, 1, JSON.stringify(shown));
+      const [[text, isInView]] = shown;
+      assert.match(text, /^The fountain cannot run: it needs JavaScript, which this browser is not running for this page\. Turn JavaScript on/);
+      assert.ok(isInView, 'in view');
+      assert.deepEqual(await page.consoleMessages(), [], 'a quiet console');
+    } finally {
+      await page.close();
+      if (noScript !== browser) await noScript.close();
+      else if (isFirefox) await page.resize(1280, 900);
+    }
+  });
+
+  test('says in plain words that it must come from a web server, opened as a file', async () => {
+    const page = await browser.newPage();
+    try {
+      await page.resize(1024, 768);
+      await page.open(pathToFileURL(join(server.folder, 'index.html')).href);
+      const shown = await page.evaluate(kStopped);
+      assert.equal(shown.exitStatus, '1');
+      assert.match(shown.status, /^The fountain has stopped on a fault: the page was opened as a file, and the fountain runs only in a page a web server sends\.$/);
+      assert.match(shown.advice, /^Open the page at its web address \(one beginning with http:\/\/ or https:\/\/\)/);
+      // Not the network's fault, nor the visitor's to mend there.
+      assert.doesNotMatch(`${shown.status} ${shown.advice}`, /network|download|connection|scripts\//i);
+      assert.deepEqual(shown.inView, ['status', 'advice']);
+      // The page's one line, and the browser's own about the manifest it would not read from
+      // a file either (Chromium's refusal, and its line about the failed request).
+      const isAboutTheManifest = (message) =>
+        /Access to manifest at 'file:.*blocked by CORS policy|^network: Failed to load resource: net::ERR_FAILED$/.test(message.text);
+      const messages = await page.consoleMessages();
+      const own = messages.filter((message) => !isAboutTheManifest(message));
+      assert.equal(own.length, 1, JSON.stringify(messages));
+      assert.match(own[0].text, /^fountain: opened as a file \(file:.*scripts\/serve-web\.sh/);
+      assert.ok(messages.length - own.length <= 2, JSON.stringify(messages));
+    } finally {
+      await page.close();
+      if (isFirefox) await page.resize(1280, 900);
+    }
+  });
 });
