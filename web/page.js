@@ -142,6 +142,8 @@ var Module = (function() {
 
   var module = {
     canvas: canvas,
+    // Where the kit puts the text of what it draws, for a screen reader.
+    drawnText: document.getElementById('drawn-text'),
     onRuntimeInitialized: function() {
       isRunning = true;
       show('Running.');

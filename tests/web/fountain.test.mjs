@@ -182,8 +182,8 @@ async function captureFrame(page) {
   return { ...frame, colors, band };
 }
 
-// The figure on the first line of each of the probe's overlay frames (watchOverlay).
-function figuresOf(overlayFrames) {
+// The first line of each of the probe's overlay frames (watchOverlay), read off its pixels.
+function rateLinesOf(overlayFrames) {
   return overlayFrames.map(({ bits }) => {
     const mask = Buffer.from(bits, 'base64');
     const rgb = Buffer.alloc(144 * 24 * 3);
@@ -192,9 +192,12 @@ function figuresOf(overlayFrames) {
     }
     const line = readText(font, new Image(144, 24, rgb), kOverlay, 10, 20);
     assert.match(line, /^FPS: \d+\.\d{7}$/);
-    return Number(line.slice(5));
+    return line;
   });
 }
+
+// The figure on the first line of each of the probe's overlay frames.
+const figuresOf = (overlayFrames) => rateLinesOf(overlayFrames).map((line) => Number(line.slice(5)));
 
 // The figure after `figure` and an interval of `seconds` between frames: a 0.1-weighted step
 // towards 1/Δ, in single precision as the program holds it.
@@ -374,6 +377,51 @@ describe('the fountain page', () => {
     assert.match(statusTexts(nodes), /^The fountain has stopped\. Reload the page/);
     assert.equal(imagesIn(nodes)[0].description, '', 'no keys for a program that has stopped');
     assert.ok(!nodes.some((node) => node.name === kHint), 'no key hint for a program that has stopped');
+  });
+
+  test('offers what the canvas shows as text, renewed about once a second, outside the live region', async (t) => {
+    const page = await openFountain(t, addressOf(server, 'watch-overlay'));
+    // Every renewal of the text, with the page's clock and the frame drawn last when it came.
+    await page.evaluate(`(() => {
+      window.drawnTexts = [];
+      const element = document.getElementById('drawn-text');
+      new MutationObserver(() => drawnTexts.push({
+        text: element.textContent, time: performance.now(),
+        frame: fountainProbe.drawTimes[fountainProbe.drawTimes.length - 1],
+      })).observe(element, { childList: true, characterData: true, subtree: true });
+    })()`);
+    // Passes come at most 40 a second (never closer than 25 ms): four renewals, a second or a
+    // little more apart, come within 4 × 45 frames.
+    await waitForFrameCondition(page, 'drawnTexts.length >= 4', 4 * 45);
+    const [renewals, drawTimes, overlayFrames] =
+      await page.evaluate('[drawnTexts, fountainProbe.drawTimes, fountainProbe.overlayFrames]');
+    const rateLines = new Map(rateLinesOf(overlayFrames).map((line, k) => [overlayFrames[k].time, line]));
+    renewals.forEach(({ text, frame }, k) => {
+      // The lines the canvas shows, the frame rate as the frame it came with inks it.
+      const [rate, count, ...more] = text.split('\n');
+      assert.deepEqual([rate, more], [rateLines.get(frame), []], `renewal ${k}: ${JSON.stringify(text)}`);
+      assert.ok(particleCount(count) > 0, `renewal ${k}: ${JSON.stringify(text)}`);
+      if (k === 0) return;
+      // Never sooner than a second after the one before, and at the first frame drawn after it.
+      const previous = renewals[k - 1];
+      assert.ok(renewals[k].time - previous.time > 950, `renewal ${k}, ${renewals[k].time - previous.time} ms after the one before`);
+      const skipped = drawTimes.filter((time) => time > previous.frame && time < frame && time >= previous.time + 1000);
+      assert.deepEqual(skipped, [], `renewal ${k}: frames drawn a second after the one before, without it`);
+    });
+
+    // In the accessibility tree as text, outside the live region, which still says only that
+    // the fountain runs.
+    const kRoles = isFirefox ? { status: 'statusbar', text: 'text leaf' } : { status: 'status', text: 'StaticText' };
+    const nodes = await page.accessibilityTree(`(nodes) => nodes.some((node) => /^FPS: /.test(node.name))`);
+    const figures = nodes.filter((node) => node.role === kRoles.text && /^(FPS: \d+\.\d{7}|Particles: \d+)\n?/.test(node.name));
+    assert.ok(figures.length > 0, 'the figures as text');
+    for (const node of figures) {
+      assert.ok(!node.inside.includes(kRoles.status) && node.live === '', `${JSON.stringify(node)}: not live`);
+    }
+    assert.match(figures.map((node) => node.name).join('\n'), /^FPS: \d+\.\d{7}\n+Particles: \d+$/);
+    const statusTexts = nodes.filter((node) => node.role === kRoles.text && node.inside.includes(kRoles.status))
+      .map((node) => node.name).join(' ');
+    assert.equal(statusTexts, 'Running.');
   });
 
   test('fits the canvas without making the browser lay the page out on the spot', { skip: isFirefox && 'Chromium\'s trace' }, async (t) => {
