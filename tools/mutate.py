@@ -391,6 +391,8 @@ FAULTS = [
         ("    ofWebListen();\n", "    ofStartApp();\n    ofWebListen();\n")], None),
     ("maskable icon not named so", "web/build-page.mjs",
      "return /-maskable-/.test(name) ? { ...icon, purpose: 'maskable' } : icon;", "return icon;"),
+    ("kept copy waits for a network that never answers", "web/service-worker.js",
+     "    const response = await Promise.race([network, waited]);", "    const response = await network;"),
     ("old page's files kept", "web/service-worker.js",
      "      if (name.startsWith(kCachePrefix) && name !== kCache) await caches.delete(name);\n", ""),
     ("inlined style left out of the page's policy", "web/build-page.mjs",

@@ -1267,7 +1267,7 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
     }
   });
 
-  test('starts without a network once visited, and takes a new build at the next visit', async () => {
+  test('starts without a network once visited, or with one that never answers, and takes a new build at the next visit', async () => {
     const served = await servePageCopy(pageFolder);
     const page = await browser.newPage();
     // The page's files: all the folder holds but its worker, as the visitor's browser keeps them.
@@ -1299,7 +1299,17 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
       return kept.map((request) => new URL(request.url).pathname).sort();
     })()`);
     const startsOnItsOwn = async (build) => {
-      await page.open(addressOf(served));
+      // A network that never answers would hold the page's load for minutes: the kept copy
+      // answers well before a page is taken for stalled.
+      let guard = 0;
+      const stalled = new Promise((resolve, reject) => {
+        guard = setTimeout(() => reject(new Error(`the page not loaded within ${kStallMillis} ms`)), kStallMillis);
+      });
+      try {
+        await Promise.race([page.open(addressOf(served)), stalled]);
+      } finally {
+        clearTimeout(guard);
+      }
       await waitForFrames(page, 1);
       assert.equal(await page.evaluate('document.getElementById("status").textContent'), 'Running.');
       assert.equal(await page.evaluate('document.documentElement.dataset.build ?? null'), build);
@@ -1312,6 +1322,10 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
       // No network: the kept copy starts the fountain.
       await served.stop();
       await startsOnItsOwn(null);
+      // A network that takes the connection and never answers: the kept copy again, after a
+      // short wait.
+      await served.hang();
+      await startsOnItsOwn(null);
 
       // A new build on the server: the next visit shows it, and it is what is kept from then on.
       const index = join(served.folder, 'index.html');
@@ -1321,6 +1335,8 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
       await startsOnItsOwn('2');
       assert.ok((await keptFiles(build)).includes('/index.html'));
       await served.stop();
+      await startsOnItsOwn('2');
+      await served.hang();
       await startsOnItsOwn('2');
       const messages = await page.consoleMessages();
       assert.deepEqual(messages, [], 'a quiet console');
