@@ -35,8 +35,8 @@ self.addEventListener('activate', (event) => {
 
 // How long a request waits for the network before the kept copy answers (ms): a network
 // that takes connections and never answers (a dead proxy, a captive portal, a server that
-// hangs) would otherwise hold the page until the browser gives up, minutes later. The network
-// still answers a request it answers within this time, as it always does a page of its own.
+// hangs) would otherwise hold the page until the browser gives up, minutes later. What the
+// network answers within this time is what the page gets, a new build among it.
 const kNetworkWaitMillis = 3000;
 
 // The pages (their clients' ids) the kept copy was sent for: they are the kept build, and
