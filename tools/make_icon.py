@@ -7,6 +7,11 @@
   packaging/icons/fountain.ico     the Windows program's and installer's icon, the same sizes
   app/FountainIconData.cpp         the images the X11 window carries (_NET_WM_ICON), built into
                                    the program so that it reads no file at run time
+  web/icons/fountain-N.png         the web page's icons for phones' home screens, N = 192, 512
+  web/icons/fountain-maskable-512.png
+                                   the same for a phone that cuts its own shape out of an icon
+                                   (a circle, a squircle): opaque to its edges, the discs inside
+                                   the middle circle every shape keeps
 
 A frame of the fountain in miniature: white discs rising in a 40-degree cone from near the
 bottom centre of a black square, the newest at the spawn point, the oldest highest and
@@ -21,6 +26,14 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SIZES = [16, 24, 32, 48, 64, 128, 256]
+# What phones ask a web page for: 192 for the home screen, 512 for the splash screen.
+WEB_SIZES = [192, 512]
+MASKABLE_SIZE = 512
+# A phone's mask keeps at least the circle of this radius about the middle (a share of the
+# side); the drawing stays a tenth inside it, so that no mask and no smoothed edge touches a
+# disc.
+SAFE_RADIUS = 0.4
+SAFE_MARGIN = 0.9
 # What an X11 window carries: the sizes docks and task bars ask for. Each costs its pixels in
 # the program's memory (128 x 128 is 64 KiB), so not the largest.
 WINDOW_SIZES = [16, 32, 48, 64, 128]
@@ -41,11 +54,24 @@ def discs():
     return found
 
 
-def draw(size):
-    """The icon at size x size: rows from the top of (grey, alpha) pixels, not premultiplied."""
+def maskable_scale(shapes):
+    """How much smaller than the unit square the drawing is shown, about the middle, so that every
+    disc lies inside the safe zone with its margin."""
+    reach = max(math.hypot(x - 0.5, y - 0.5) + r for x, y, r in shapes)
+    return min(1.0, SAFE_RADIUS * SAFE_MARGIN / reach)
+
+
+def draw(size, maskable=False):
+    """The icon at size x size: rows from the top of (grey, alpha) pixels, not premultiplied.
+    Maskable, it is a full black square (the phone's mask gives it its shape) with the drawing
+    shrunk about the middle into the safe zone."""
     samples = 4
     shapes = discs()
-    corner = 0.16  # radius of the rounded corners, as a share of the side
+    if maskable:
+        shrink = maskable_scale(shapes)
+        shapes = [(0.5 + (x - 0.5) * shrink, 0.5 + (y - 0.5) * shrink, r * shrink) for x, y, r in shapes]
+    # Radius of the rounded corners, as a share of the side.
+    corner = 0.0 if maskable else 0.16
     rows = []
     for row in range(size):
         line = []
@@ -145,6 +171,13 @@ def main():
         out.write(ico(images))
     with open(os.path.join(ROOT, "app", "FountainIconData.cpp"), "w") as out:
         out.write(cpp_table({size: images[size] for size in WINDOW_SIZES}))
+    web = os.path.join(ROOT, "web", "icons")
+    os.makedirs(web, exist_ok=True)
+    for size in WEB_SIZES:
+        with open(os.path.join(web, f"fountain-{size}.png"), "wb") as out:
+            out.write(png(draw(size)))
+    with open(os.path.join(web, f"fountain-maskable-{MASKABLE_SIZE}.png"), "wb") as out:
+        out.write(png(draw(MASKABLE_SIZE, maskable=True)))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 // Finishes a built page folder (index.html, page.js, page.css, fountain.js and fountain.wasm
 // beside each other) for the web: the style put inside index.html, so that the first paint has
 // it without waiting for a second file, and allowed there by the page's content security
-// policy; the desktop's icons and the web app manifest naming them; and the service worker,
-// listing the folder's files and versioned by a hash of them all, so that a new build replaces
-// what a browser keeps. Run once the program is linked (kit/web/CMakeLists.txt):
+// policy; the desktop's icons and the phones', and the web app manifest naming them; and the
+// service worker, listing the folder's files and versioned by a hash of them all, so that a new
+// build replaces what a browser keeps. Run once the program is linked (kit/web/CMakeLists.txt):
 // node web/build-page.mjs FOLDER
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const kIcons = join(here, '../packaging/icons');
+const kWebIcons = join(here, 'icons');
 export const kServiceWorker = 'service-worker.js';
 
 // The folder's index.html, made from web/index.html with its link to page.css replaced by the
@@ -44,15 +45,19 @@ function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-// The desktop's icons, in icons/, and the manifest naming each with its size.
+// The icons in icons/, and the manifest naming each with its size: the desktop's, and the
+// phones' own (tools/make_icon.py draws them all), among them one for the masks phones cut an
+// icon to, which says so.
 export function addManifest(folder) {
   mkdirSync(join(folder, 'icons'), { recursive: true });
-  const icons = readdirSync(kIcons).filter((name) => name.endsWith('.png')).sort().map((name) => {
-    const bytes = readFileSync(join(kIcons, name));
-    writeIfChanged(join(folder, 'icons', name), bytes);
-    const [width, height] = pngSize(bytes);
-    return { src: `icons/${name}`, sizes: `${width}x${height}`, type: 'image/png' };
-  });
+  const icons = [kIcons, kWebIcons].flatMap((source) => readdirSync(source)
+    .filter((name) => name.endsWith('.png')).sort().map((name) => {
+      const bytes = readFileSync(join(source, name));
+      writeIfChanged(join(folder, 'icons', name), bytes);
+      const [width, height] = pngSize(bytes);
+      const icon = { src: `icons/${name}`, sizes: `${width}x${height}`, type: 'image/png' };
+      return /-maskable-/.test(name) ? { ...icon, purpose: 'maskable' } : icon;
+    }));
   const manifest = JSON.parse(readFileSync(join(here, 'manifest.webmanifest'), 'utf8'));
   writeIfChanged(join(folder, 'manifest.webmanifest'), JSON.stringify({ ...manifest, icons }, null, 2) + '\n');
 }

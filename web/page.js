@@ -21,6 +21,7 @@ var Module = (function() {
   var keys = document.getElementById('keys');
   var retry = document.getElementById('retry');
   var canvas = document.getElementById('canvas');
+  var messages = document.getElementById('messages');
   // The program's own last line on its error stream: the reason of a fault it reports itself.
   var lastError = '';
   var hasStopped = false;
@@ -42,6 +43,17 @@ var Module = (function() {
 
   function show(text) { status.textContent = text; }
 
+  // The messages' height as the browser last laid them out (read where it has just done so,
+  // which costs no layout of its own). A stop keeps at least that much room for them, so that
+  // the canvas below keeps its place as the key hint goes: the stop's sentence never needs
+  // more lines than the status and the hint took between them.
+  var messagesHeight = 0;
+  if (typeof ResizeObserver === 'function') {
+    new ResizeObserver(function(entries) {
+      messagesHeight = entries[entries.length - 1].borderBoxSize[0].blockSize;
+    }).observe(messages);
+  }
+
   // While the program downloads, a screen reader is spared every step of the progress: the
   // status is busy until the download ends.
   function setBusy(isBusy) {
@@ -53,6 +65,7 @@ var Module = (function() {
     if (hasStopped) return false;
     hasStopped = true;
     setBusy(false);
+    if (messagesHeight > 0) messages.style.minHeight = messagesHeight + 'px';
     document.body.classList.add('stopped');
     if (exitStatus !== 0) document.body.classList.add('fault');
     document.body.dataset.exitStatus = String(exitStatus);
@@ -129,6 +142,8 @@ var Module = (function() {
 
   var module = {
     canvas: canvas,
+    // Where the kit puts the text of what it draws, for a screen reader.
+    drawnText: document.getElementById('drawn-text'),
     onRuntimeInitialized: function() {
       isRunning = true;
       show('Running.');
@@ -139,8 +154,9 @@ var Module = (function() {
       console.error(text);
       lastError = text;
     },
-    // The runtime stopped: its code did not compile (the reason is on the console already),
-    // or, once running, it met an error it could not recover from.
+    // The runtime stopped: before running, on code that fails in its start (the reason is on
+    // the console already; code that does not compile never gets this far), or, once running,
+    // on an error it could not recover from.
     onAbort: function() {
       if (isRunning) {
         fault('it met an error it could not recover from.', kReload);
@@ -186,9 +202,21 @@ var Module = (function() {
       : 'Loading the fountain: ' + kilobytes(received) + '.');
   }
 
-  function startProgram(code) {
+  // Starts the program with its code, `compiled` already: the runtime takes the module from
+  // here rather than compile the bytes itself.
+  function startProgram(compiled) {
     show('Starting the fountain…');
-    module.wasmBinary = code;
+    module.instantiateWasm = function(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then(function(instance) {
+        receive(instance, compiled);
+      }, function(error) {
+        // Code that compiles but asks the program for what it lacks: another build's, or
+        // changed on the way. The program has been loaded: only the whole page starts again.
+        fileFault('fountain.wasm', 'damaged', 'it does not fit the program beside it: ' + error,
+                  function() { location.reload(); });
+      });
+      return {};  // the exports come with receive()
+    };
     program = document.createElement('script');
     program.src = 'fountain.js';
     // Checked already: what fails now is the connection, or the browser's own refusal.
@@ -279,8 +307,16 @@ var Module = (function() {
     Promise.all([codeLoaded, programChecked]).then(function(results) {
       if (hasFailed) return;
       clearTimeout(stallTimer);
-      setBusy(false);
-      startProgram(results[0]);
+      // Compiled here, where code that does not compile is a download to explain and try
+      // again, rather than an abort deep in the runtime's start with its own lines on the
+      // console.
+      return WebAssembly.compile(results[0]).then(function(compiled) {
+        setBusy(false);
+        startProgram(compiled);
+      }, function(error) {
+        fail('fountain.wasm', 'damaged', 'it is not whole, or was changed on the way: it does ' +
+             'not compile (' + error + ').');
+      });
     }).catch(function(error) {
       clearTimeout(stallTimer);
       if (hasFailed || hasStopped) return;
@@ -302,6 +338,7 @@ var Module = (function() {
 
   retry.addEventListener('click', function() {
     hasStopped = false;
+    messages.style.minHeight = '';
     document.body.classList.remove('stopped', 'fault', 'retry');
     delete document.body.dataset.exitStatus;
     advice.textContent = '';
@@ -319,6 +356,17 @@ var Module = (function() {
     });
   }
 
+  // Opened from a file, the page's script may read none of the page's other files, so the
+  // program cannot be loaded: the page has to come from a web server.
+  if (location.protocol === 'file:') {
+    console.error(kSignature + 'opened as a file (' + location.href + '): a browser lets a page ' +
+                  'opened from a file read none of its other files. Serve the folder over HTTP ' +
+                  '(scripts/serve-web.sh does) and open the address the server gives.');
+    fault('the page was opened as a file, and the fountain runs only in a page a web server sends.',
+          'Open the page at its web address (one beginning with http:// or https://); if you ' +
+          'have its folder, let a web server serve it and open the address the server gives.');
+    return module;
+  }
   if (typeof WebAssembly !== 'object') {
     fault('this browser does not run WebAssembly, or it has been turned off.', webAssemblyAdvice);
     return module;

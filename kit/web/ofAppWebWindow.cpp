@@ -17,6 +17,7 @@
 #include "ofDrawing.h"
 #include "ofPlatform.h"
 #include "ofSoftwareDrawing.h"
+#include "ofWebDrawnText.h"
 #include "ofWebKeys.h"
 
 // The page's side, in ofAppWebWindow.js.
@@ -30,6 +31,7 @@ int ofWebSpaceDeviceHeight();
 int ofWebPrefersOwnDrawing();
 int ofWebMake2dContext();
 void ofWebPutPixels(const uint8_t* pixels, int width, int height);
+void ofWebShowDrawnText(const char* text);
 }
 
 namespace {
@@ -198,15 +200,22 @@ void ofAppWebWindow::setupOpenGL(const ofWindowRequest& request) {
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         ofWebPrefersOwnDrawing() ? 0 : emscripten_webgl_create_context(kCanvas, &attributes);
+    ofDrawing* drawing = nullptr;
     if (context > 0) {
         emscripten_webgl_make_context_current(context);
-        ofUseDrawing(ofGLES2Drawing());
+        drawing = &ofGLES2Drawing();
     } else if (ofWebMake2dContext()) {
         // WebGL turned off, refused on this machine's GL (a browser's blocklist) or drawn in
         // software itself: the kit draws the same pixels itself.
-        ofUseDrawing(ofSoftwareDrawing(ofWebPutPixels));
+        drawing = &ofSoftwareDrawing(ofWebPutPixels);
     } else {
         ofInputWindowSystemFault("this browser offers neither WebGL nor a 2-D canvas to draw on");
+    }
+    if (drawing != nullptr) {
+        // The text of every frame goes to the page too, as text.
+        static ofWebDrawnText drawnText(
+            *drawing, [](const std::string& text) { ofWebShowDrawnText(text.c_str()); });
+        ofUseDrawing(drawnText);
     }
     ofWatchProcessExit();
 

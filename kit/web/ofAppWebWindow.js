@@ -9,6 +9,9 @@ mergeInto(LibraryManager.library, {
     // Two taps at most this far apart in time (ms) and place (CSS pixels) make a double tap.
     doubleTapMillis: 400,
     doubleTapSlop: 40,
+    // The page's text of what was drawn is renewed at most this often (ms).
+    drawnTextMillis: 1000,
+    drawnTextShownAt: null,
     // Calls into the program. Escape ends it with exit(), which unwinds back to here as
     // ExitStatus once the exit handlers have run: a program that stopped, not an error for
     // the browser to report.
@@ -239,6 +242,21 @@ mergeInto(LibraryManager.library, {
       if (info) renderer = String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL));
     }
     return /SwiftShader|llvmpipe|softpipe/i.test(renderer) ? 1 : 0;
+  },
+
+  // The text of the frame just drawn (ofWebDrawnText), offered for a screen reader in the
+  // page's element for it (Module['drawnText']), beside the canvas: read where the reader goes,
+  // and never announced by itself, which it is not a live region to be. Renewed about once a
+  // second, at the pace a listener can follow, not at every frame.
+  ofWebShowDrawnText__deps: ['$ofWebPage'],
+  ofWebShowDrawnText: function(text) {
+    var element = Module['drawnText'];
+    var now = performance.now();
+    var shownAt = ofWebPage.drawnTextShownAt;
+    if (!element || (shownAt !== null && now - shownAt < ofWebPage.drawnTextMillis)) return;
+    ofWebPage.drawnTextShownAt = now;
+    var end = HEAPU8.indexOf(0, text);
+    element.textContent = new TextDecoder().decode(HEAPU8.subarray(text, end));
   },
 
   // A 2-D context for the kit's own drawing, where the browser refuses WebGL: 1 if made.

@@ -8,7 +8,7 @@ import { spawn } from 'node:child_process';
 import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { Browser } from './browser.mjs';
 import { Firefox } from './firefox.mjs';
@@ -182,8 +182,8 @@ async function captureFrame(page) {
   return { ...frame, colors, band };
 }
 
-// The figure on the first line of each of the probe's overlay frames (watchOverlay).
-function figuresOf(overlayFrames) {
+// The first line of each of the probe's overlay frames (watchOverlay), read off its pixels.
+function rateLinesOf(overlayFrames) {
   return overlayFrames.map(({ bits }) => {
     const mask = Buffer.from(bits, 'base64');
     const rgb = Buffer.alloc(144 * 24 * 3);
@@ -192,9 +192,12 @@ function figuresOf(overlayFrames) {
     }
     const line = readText(font, new Image(144, 24, rgb), kOverlay, 10, 20);
     assert.match(line, /^FPS: \d+\.\d{7}$/);
-    return Number(line.slice(5));
+    return line;
   });
 }
+
+// The figure on the first line of each of the probe's overlay frames.
+const figuresOf = (overlayFrames) => rateLinesOf(overlayFrames).map((line) => Number(line.slice(5)));
 
 // The figure after `figure` and an interval of `seconds` between frames: a 0.1-weighted step
 // towards 1/Δ, in single precision as the program holds it.
@@ -374,6 +377,51 @@ describe('the fountain page', () => {
     assert.match(statusTexts(nodes), /^The fountain has stopped\. Reload the page/);
     assert.equal(imagesIn(nodes)[0].description, '', 'no keys for a program that has stopped');
     assert.ok(!nodes.some((node) => node.name === kHint), 'no key hint for a program that has stopped');
+  });
+
+  test('offers what the canvas shows as text, renewed about once a second, outside the live region', async (t) => {
+    const page = await openFountain(t, addressOf(server, 'watch-overlay'));
+    // Every renewal of the text, with the page's clock and the frame drawn last when it came.
+    await page.evaluate(`(() => {
+      window.drawnTexts = [];
+      const element = document.getElementById('drawn-text');
+      new MutationObserver(() => drawnTexts.push({
+        text: element.textContent, time: performance.now(),
+        frame: fountainProbe.drawTimes[fountainProbe.drawTimes.length - 1],
+      })).observe(element, { childList: true, characterData: true, subtree: true });
+    })()`);
+    // Passes come at most 40 a second (never closer than 25 ms): four renewals, a second or a
+    // little more apart, come within 4 × 45 frames.
+    await waitForFrameCondition(page, 'drawnTexts.length >= 4', 4 * 45);
+    const [renewals, drawTimes, overlayFrames] =
+      await page.evaluate('[drawnTexts, fountainProbe.drawTimes, fountainProbe.overlayFrames]');
+    const rateLines = new Map(rateLinesOf(overlayFrames).map((line, k) => [overlayFrames[k].time, line]));
+    renewals.forEach(({ text, frame }, k) => {
+      // The lines the canvas shows, the frame rate as the frame it came with inks it.
+      const [rate, count, ...more] = text.split('\n');
+      assert.deepEqual([rate, more], [rateLines.get(frame), []], `renewal ${k}: ${JSON.stringify(text)}`);
+      assert.ok(particleCount(count) > 0, `renewal ${k}: ${JSON.stringify(text)}`);
+      if (k === 0) return;
+      // Never sooner than a second after the one before, and at the first frame drawn after it.
+      const previous = renewals[k - 1];
+      assert.ok(renewals[k].time - previous.time > 950, `renewal ${k}, ${renewals[k].time - previous.time} ms after the one before`);
+      const skipped = drawTimes.filter((time) => time > previous.frame && time < frame && time >= previous.time + 1000);
+      assert.deepEqual(skipped, [], `renewal ${k}: frames drawn a second after the one before, without it`);
+    });
+
+    // In the accessibility tree as text, outside the live region, which still says only that
+    // the fountain runs.
+    const kRoles = isFirefox ? { status: 'statusbar', text: 'text leaf' } : { status: 'status', text: 'StaticText' };
+    const nodes = await page.accessibilityTree(`(nodes) => nodes.some((node) => /^FPS: /.test(node.name))`);
+    const figures = nodes.filter((node) => node.role === kRoles.text && /^(FPS: \d+\.\d{7}|Particles: \d+)\n?/.test(node.name));
+    assert.ok(figures.length > 0, 'the figures as text');
+    for (const node of figures) {
+      assert.ok(!node.inside.includes(kRoles.status) && node.live === '', `${JSON.stringify(node)}: not live`);
+    }
+    assert.match(figures.map((node) => node.name).join('\n'), /^FPS: \d+\.\d{7}\n+Particles: \d+$/);
+    const statusTexts = nodes.filter((node) => node.role === kRoles.text && node.inside.includes(kRoles.status))
+      .map((node) => node.name).join(' ');
+    assert.equal(statusTexts, 'Running.');
   });
 
   test('fits the canvas without making the browser lay the page out on the spot', { skip: isFirefox && 'Chromium\'s trace' }, async (t) => {
@@ -862,6 +910,49 @@ describe('the fountain page', () => {
     })`);
     assert.equal(await framesDrawn(page), frames, 'no frame drawn after the quit');
   });
+
+  test('keeps the canvas in its place when Escape stops the fountain, in any window', async () => {
+    // The key hint goes with the stop: the canvas below the messages must not move up by its
+    // line, nor down where the stop's sentence takes more lines than the running status did.
+    const kWindows = [
+      { width: 1280, height: 900 }, { width: 1024, height: 768 },
+      // Narrow, where the hint and the stop's sentence each take two lines: a phone with a
+      // keyboard (Chromium's emulation), or Firefox's narrowest window.
+      isFirefox ? { width: kFirefoxNarrowest, height: 844 } : { width: 390, height: 844, scale: 3, phone: true },
+    ];
+    const boxOf = (page, id) => page.evaluate(`(() => {
+      const box = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+      return [box.x, box.y, box.width, box.height];
+    })()`);
+    for (const { width, height, scale = 1, phone = false } of kWindows) {
+      const where = `in a window of ${width} × ${height}${phone ? ' (a phone)' : ''}`;
+      // One page at a time: Firefox's window is shared by its tabs.
+      const page = await browser.newPage();
+      try {
+        await page.resize(width, height, { scale, phone });
+        await page.open(addressOf(server));
+        await waitForFrames(page, 1);
+        await waitForFrameCondition(page, kFitted, kFramesForASwitch);
+        const running = await boxOf(page, 'canvas');
+        await page.press('Escape', { code: 'Escape', keyCode: 27 });
+        const shown = await page.evaluate(kStopped);
+        assert.equal(shown.exitStatus, '0', where);
+        assert.equal(shown.isKeyHintShown, false, `${where}: the key hint gone`);
+        assert.deepEqual(await boxOf(page, 'canvas'), running, `${where}: the canvas where it was`);
+        // The stop's sentence whole, in view and above the canvas.
+        const [, statusTop, , statusHeight] = await boxOf(page, 'status');
+        assert.deepEqual(shown.inView, ['status'], where);
+        assert.ok(statusTop + statusHeight <= running[1] + 0.01,
+          `${where}: the status down to ${statusTop + statusHeight}, the canvas from ${running[1]}`);
+        const messages = (await page.consoleMessages())
+          .filter((message) => !isAboutTheProbe(message) && !isTheBrowsersRefusal(message));
+        assert.deepEqual(messages, [], `${where}: the console stays clean`);
+      } finally {
+        await page.close();
+        if (isFirefox) await page.resize(1280, 900);
+      }
+    }
+  });
 });
 
 describe('the kit\'s drawing in a page', { skip: !shapesFolder && 'no shapes page given' }, () => {
@@ -1057,8 +1148,39 @@ describe('the page on a slow network', { skip: isWithoutWebGL && 'the download i
 
 describe('the page as an app', { skip: isWithoutWebGL && 'the same for either drawing' }, () => {
   const kIcons = join(here, '../../packaging/icons');
+  const kPhoneIcons = join(here, '../../web/icons');
+  const iconFiles = (folder) => readdirSync(folder).filter((file) => file.endsWith('.png')).sort();
+  const loadIcon = (folder, file) => Image.fromPng(readFileSync(join(folder, file)));
 
-  test('can be installed: its manifest names the fountain, full screen on black, with the desktop\'s icons', async (t) => {
+  // An icon's light, premultiplied by its opacity, averaged over a grid of side × side cells.
+  function coarse(icon, side) {
+    const cell = icon.width / side;
+    const sums = new Float64Array(side * side);
+    for (let y = 0; y < icon.height; ++y) {
+      for (let x = 0; x < icon.width; ++x) {
+        const light = (icon.at(x, y) & 0xff) * icon.alphaAt(x, y) / 255;
+        sums[Math.floor(y / cell) * side + Math.floor(x / cell)] += light / (cell * cell);
+      }
+    }
+    return sums;
+  }
+
+  // The box holding an icon's lit pixels (half white or more, opacity counted): [x0, y0, x1, y1].
+  function litBox(icon) {
+    const box = [icon.width, icon.height, -1, -1];
+    for (let y = 0; y < icon.height; ++y) {
+      for (let x = 0; x < icon.width; ++x) {
+        if ((icon.at(x, y) & 0xff) * icon.alphaAt(x, y) / 255 < 128) continue;
+        box[0] = Math.min(box[0], x);
+        box[1] = Math.min(box[1], y);
+        box[2] = Math.max(box[2], x);
+        box[3] = Math.max(box[3], y);
+      }
+    }
+    return box;
+  }
+
+  test('can be installed: its manifest names the fountain, full screen on black, with the desktop\'s icons and a phone\'s', async (t) => {
     const page = await openFountain(t);
     const { type, manifest } = await page.evaluate(`(async () => {
       const response = await fetch(document.querySelector('link[rel="manifest"]').href);
@@ -1068,16 +1190,28 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
     const { name, short_name: shortName, display, background_color: background, theme_color: theme, icons } = manifest;
     assert.deepEqual({ name, shortName, display, background, theme },
       { name: 'fountain', shortName: 'fountain', display: 'fullscreen', background: '#000000', theme: '#000000' });
-    // Each of the desktop's icons, the same image, at the size its name gives.
-    const desktop = readdirSync(kIcons).filter((file) => /^fountain-\d+\.png$/.test(file)).sort();
-    assert.deepEqual(icons.map(({ src }) => src).sort(), desktop.map((file) => `icons/${file}`));
-    for (const { src, sizes, type: iconType } of icons) {
+    // Each of the desktop's icons and the phones', the same image, at the size its name gives;
+    // the one drawn for a phone's mask says so.
+    const desktop = iconFiles(kIcons).filter((file) => /^fountain-\d+\.png$/.test(file));
+    const phone = iconFiles(kPhoneIcons);
+    assert.deepEqual(icons.map(({ src }) => src).sort(), [...desktop, ...phone].map((file) => `icons/${file}`).sort());
+    for (const { src, sizes, type: iconType, purpose } of icons) {
+      const file = src.slice('icons/'.length);
       const size = /-(\d+)\.png$/.exec(src)[1];
-      assert.deepEqual([sizes, iconType], [`${size}x${size}`, 'image/png'], src);
+      assert.deepEqual([sizes, iconType, purpose ?? 'any'],
+        [`${size}x${size}`, 'image/png', /-maskable-/.test(src) ? 'maskable' : 'any'], src);
       const served = await page.evaluate(`fetch(${JSON.stringify(src)}).then((r) => r.arrayBuffer())
         .then((bytes) => { let text = ''; for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte); return btoa(text); })`);
-      assert.ok(Buffer.from(served, 'base64').equals(readFileSync(join(kIcons, src.slice('icons/'.length)))), `${src}: the desktop's image`);
+      const source = join(desktop.includes(file) ? kIcons : kPhoneIcons, file);
+      assert.ok(Buffer.from(served, 'base64').equals(readFileSync(source)), `${src}: the image in ${source}`);
+      const image = loadIcon(desktop.includes(file) ? kIcons : kPhoneIcons, file);
+      assert.deepEqual([image.width, image.height], [Number(size), Number(size)], `${src}: its size`);
     }
+    // What a phone asks for: 192 and 512 for any use, and one its mask may cut.
+    assert.deepEqual(icons.filter(({ purpose }) => (purpose ?? 'any') === 'any').map(({ sizes }) => sizes)
+      .filter((sizes) => ['192x192', '512x512'].includes(sizes)).sort(), ['192x192', '512x512']);
+    assert.ok(icons.some(({ purpose, sizes }) => purpose === 'maskable' && Number.parseInt(sizes, 10) >= 512),
+      'a maskable icon of 512 or more');
     if (!isFirefox) {
       // What Chromium makes of it for installing.
       const { url, errors } = await page.send('Page.getAppManifest');
@@ -1086,7 +1220,54 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
     }
   });
 
-  test('starts without a network once visited, and takes a new build at the next visit', async () => {
+  test('gives phones the desktop\'s drawing: larger, and inside the safe zone of a maskable icon', { skip: isFirefox && 'the files are the same for every browser' }, () => {
+    // The desktop's largest icon, averaged over a grid, against the phones' of any use.
+    const kGrid = 32;
+    const desktop = coarse(loadIcon(kIcons, 'fountain-256.png'), kGrid);
+    for (const file of iconFiles(kPhoneIcons).filter((name) => !/-maskable-/.test(name))) {
+      const phone = coarse(loadIcon(kPhoneIcons, file), kGrid);
+      const differences = desktop.map((light, k) => Math.abs(light - phone[k]));
+      const mean = differences.reduce((sum, value) => sum + value, 0) / differences.length;
+      assert.ok(mean < 1 && Math.max(...differences) < 8,
+        `${file}: ${mean.toFixed(2)} from the desktop's on average, at most ${Math.max(...differences).toFixed(1)}`);
+    }
+    for (const file of iconFiles(kPhoneIcons).filter((name) => /-maskable-/.test(name))) {
+      const icon = loadIcon(kPhoneIcons, file);
+      const { width: size } = icon;
+      // Opaque to its edges, black behind the discs, and every lit pixel (any light) inside the
+      // circle of 40 % of the side about the middle, which every phone's mask keeps.
+      const outside = [];
+      let transparent = 0;
+      for (let y = 0; y < size; ++y) {
+        for (let x = 0; x < size; ++x) {
+          if (icon.alphaAt(x, y) !== 255) ++transparent;
+          const isLit = icon.at(x, y) !== 0x000000;
+          if (isLit && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) outside.push(`(${x}, ${y})`);
+        }
+      }
+      assert.equal(transparent, 0, `${file}: pixels not opaque`);
+      assert.deepEqual(outside.slice(0, 10), [], `${file}: lit outside the safe zone`);
+      // The same drawing as the desktop's, only smaller: their lit boxes of the same shape, and
+      // the desktop's lit pixels lit in the maskable one, where one's box maps onto the other's.
+      const reference = loadIcon(kIcons, 'fountain-256.png');
+      const [a, m] = [litBox(reference), litBox(icon)];
+      const scale = (m[2] - m[0]) / (a[2] - a[0]);
+      assert.ok(Math.abs((m[3] - m[1]) / (a[3] - a[1]) - scale) < 0.02, `${file}: lit box ${m} against ${a}`);
+      let agree = 0;
+      let all = 0;
+      for (let y = a[1]; y <= a[3]; ++y) {
+        for (let x = a[0]; x <= a[2]; ++x) {
+          const isLit = (image, px, py) => (image.at(px, py) & 0xff) * image.alphaAt(px, py) / 255 >= 128;
+          const [mx, my] = [Math.round(m[0] + (x - a[0]) * scale), Math.round(m[1] + (y - a[1]) * scale)];
+          agree += isLit(reference, x, y) === isLit(icon, mx, my) ? 1 : 0;
+          ++all;
+        }
+      }
+      assert.ok(agree / all > 0.97, `${file}: ${agree} of ${all} pixels agree with the desktop's drawing`);
+    }
+  });
+
+  test('starts without a network once visited, or with one that never answers, and takes a new build at the next visit', async () => {
     const served = await servePageCopy(pageFolder);
     const page = await browser.newPage();
     // The page's files: all the folder holds but its worker, as the visitor's browser keeps them.
@@ -1118,7 +1299,17 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
       return kept.map((request) => new URL(request.url).pathname).sort();
     })()`);
     const startsOnItsOwn = async (build) => {
-      await page.open(addressOf(served));
+      // A network that never answers would hold the page's load for minutes: the kept copy
+      // answers well before a page is taken for stalled.
+      let guard = 0;
+      const stalled = new Promise((resolve, reject) => {
+        guard = setTimeout(() => reject(new Error(`the page not loaded within ${kStallMillis} ms`)), kStallMillis);
+      });
+      try {
+        await Promise.race([page.open(addressOf(served)), stalled]);
+      } finally {
+        clearTimeout(guard);
+      }
       await waitForFrames(page, 1);
       assert.equal(await page.evaluate('document.getElementById("status").textContent'), 'Running.');
       assert.equal(await page.evaluate('document.documentElement.dataset.build ?? null'), build);
@@ -1131,6 +1322,10 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
       // No network: the kept copy starts the fountain.
       await served.stop();
       await startsOnItsOwn(null);
+      // A network that takes the connection and never answers: the kept copy again, after a
+      // short wait.
+      await served.hang();
+      await startsOnItsOwn(null);
 
       // A new build on the server: the next visit shows it, and it is what is kept from then on.
       const index = join(served.folder, 'index.html');
@@ -1140,6 +1335,8 @@ describe('the page as an app', { skip: isWithoutWebGL && 'the same for either dr
       await startsOnItsOwn('2');
       assert.ok((await keptFiles(build)).includes('/index.html'));
       await served.stop();
+      await startsOnItsOwn('2');
+      await served.hang();
       await startsOnItsOwn('2');
       const messages = await page.consoleMessages();
       assert.deepEqual(messages, [], 'a quiet console');
@@ -1156,6 +1353,7 @@ describe('a page that cannot run', () => {
   const kServerError = { status: 500, type: 'text/html', body: '<!DOCTYPE html><title>500 Internal Server Error</title>' };
   const kIndexPage = { status: 200, type: 'text/html', body: 'index.html' };
   const kTryAgain = /^Try again in a moment; if it keeps happening, let whoever runs the site know\.$/;
+  const kWasm = readFileSync(join(pageFolder, 'fountain.wasm'));
   const kCases = [
     { name: 'its WebAssembly file missing from the server', without: ['fountain.wasm'],
       reason: /a part of this page is missing from the site\.$/, advice: kTryAgain,
@@ -1178,10 +1376,14 @@ describe('a page that cannot run', () => {
     { name: 'its program cut short', answers: { 'fountain.js': { status: 200, type: 'text/javascript', body: 'var Module = (function() {' } },
       reason: /the fountain arrived damaged\.$/, advice: kTryAgain,
       logged: /^fountain: fountain\.js: it is not the program, or not all of it: .*SyntaxError/ },
-    { name: 'its WebAssembly file damaged', answers: { 'fountain.wasm': { status: 200, type: 'application/wasm', body: Buffer.from('\0asm\x01\0\0\0\x01\xff\xff') } },
-      reason: /the fountain arrived damaged\.$/, advice: kTryAgain, retryReloads: true,
-      // The runtime's own lines, as it gives up compiling.
-      logged: /CompileError/ },
+    // Code that does not compile: the page's own line on the console, no abort of the runtime's.
+    ...[['changed past its header', kWasm.map((byte, at) => (at >= 8 && at < 40 ? 0xff : byte))],
+      ['cut short', kWasm.subarray(0, kWasm.length >> 1)],
+      ['nothing but a header and a broken section', Buffer.from('\0asm\x01\0\0\0\x01\xff\xff')],
+    ].map(([how, body]) => ({
+      name: `its WebAssembly file ${how}`, answers: { 'fountain.wasm': { status: 200, type: 'application/wasm', body } },
+      reason: /the fountain arrived damaged\.$/, advice: kTryAgain,
+      logged: /^fountain: fountain\.wasm: it is not whole, or was changed on the way: it does not compile \(CompileError/ })),
     { name: 'WebAssembly turned off in the browser', browserOptions: kNoWebAssembly,
       reason: /does not run WebAssembly/,
       advice: isFirefox ? /javascript\.options\.wasm.*about:config/ : /chrome:\/\/settings\/content\/v8/ },
@@ -1194,7 +1396,7 @@ describe('a page that cannot run', () => {
   // console: Chromium's for an error status, Firefox's for a script it would not run.
   const isAboutTheRequest = (message) =>
     /Failed to load resource: the server responded with a status of|Loading failed for the <script>/.test(message.text);
-  for (const { name, without = [], answers = {}, refuseDrawing, browserOptions, reason, advice, logged, retryReloads } of kCases) {
+  for (const { name, without = [], answers = {}, refuseDrawing, browserOptions, reason, advice, logged } of kCases) {
     const isMendable = without.length > 0 || Object.keys(answers).length > 0;
     test(`says why in plain words and what to do, in view in a window of 1024 × 768, with status 1: ${name}`, async () => {
       const served = await servePageCopy(pageFolder, { without, refuseDrawing, answers });
@@ -1221,13 +1423,16 @@ describe('a page that cannot run', () => {
         // browser's line about the request.
         const own = messages.filter((message) => !isAboutTheRequest(message));
         if (logged) {
-          assert.ok(own.length > 0, 'the reason on the console');
-          for (const message of own) assert.match(message.text, logged);
+          // One line, the page's: nothing of the runtime's own (no "Aborted(...)"), no error
+          // left uncaught.
+          assert.equal(own.length, 1, `one line on the console: ${JSON.stringify(own)}`);
+          assert.match(own[0].text, /^fountain: /);
+          assert.match(own[0].text, logged);
         } else {
           assert.deepEqual(own, [], 'a quiet console');
         }
         assert.ok(messages.length - own.length <= 1, JSON.stringify(messages));
-        if (isMendable && !retryReloads) {
+        if (isMendable) {
           // The server mended, the retry runs the fountain.
           for (const file of without) copyFileSync(join(pageFolder, file), join(served.folder, file));
           for (const file of Object.keys(answers)) delete served.answers[file];
@@ -1243,4 +1448,61 @@ describe('a page that cannot run', () => {
       }
     });
   }
+
+  // The page's own sentences in the messages that are shown, each whether it is wholly in view.
+  const kShownMessages = `[...document.querySelectorAll('#messages p')]
+    .filter((element) => element.getClientRects().length > 0 && element.textContent !== '')
+    .map((element) => {
+      const box = element.getBoundingClientRect();
+      return [element.textContent, box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth];
+    })`;
+
+  test('says in plain words that it needs JavaScript, where the browser runs none', async () => {
+    // Firefox's setting, as a user turns it off; Chromium's, as its site settings do.
+    const noScript = isFirefox ? await launchBrowser({ preferences: { 'javascript.enabled': false } }) : browser;
+    const page = await noScript.newPage();
+    try {
+      if (!isFirefox) await page.send('Emulation.setScriptExecutionDisabled', { value: true });
+      await page.resize(1024, 768);
+      await page.open(server.url);
+      const shown = await page.evaluate(kShownMessages);
+      // That sentence alone: no "Starting the fountain…" for ever, no keys that do nothing.
+      assert.equal(shown.length, 1, JSON.stringify(shown));
+      const [[text, isInView]] = shown;
+      assert.match(text, /^The fountain cannot run: it needs JavaScript, which this browser is not running for this page\. Turn JavaScript on/);
+      assert.ok(isInView, 'in view');
+      assert.deepEqual(await page.consoleMessages(), [], 'a quiet console');
+    } finally {
+      await page.close();
+      if (noScript !== browser) await noScript.close();
+      else if (isFirefox) await page.resize(1280, 900);
+    }
+  });
+
+  test('says in plain words that it must come from a web server, opened as a file', async () => {
+    const page = await browser.newPage();
+    try {
+      await page.resize(1024, 768);
+      await page.open(pathToFileURL(join(server.folder, 'index.html')).href);
+      const shown = await page.evaluate(kStopped);
+      assert.equal(shown.exitStatus, '1');
+      assert.match(shown.status, /^The fountain has stopped on a fault: the page was opened as a file, and the fountain runs only in a page a web server sends\.$/);
+      assert.match(shown.advice, /^Open the page at its web address \(one beginning with http:\/\/ or https:\/\/\)/);
+      // Not the network's fault, nor the visitor's to mend there.
+      assert.doesNotMatch(`${shown.status} ${shown.advice}`, /network|download|connection|scripts\//i);
+      assert.deepEqual(shown.inView, ['status', 'advice']);
+      // The page's one line, and the browser's own about the manifest it would not read from
+      // a file either (Chromium's refusal, and its line about the failed request).
+      const isAboutTheManifest = (message) =>
+        /Access to manifest at 'file:.*blocked by CORS policy|^network: Failed to load resource: net::ERR_FAILED$/.test(message.text);
+      const messages = await page.consoleMessages();
+      const own = messages.filter((message) => !isAboutTheManifest(message));
+      assert.equal(own.length, 1, JSON.stringify(messages));
+      assert.match(own[0].text, /^fountain: opened as a file \(file:.*scripts\/serve-web\.sh/);
+      assert.ok(messages.length - own.length <= 2, JSON.stringify(messages));
+    } finally {
+      await page.close();
+      if (isFirefox) await page.resize(1280, 900);
+    }
+  });
 });

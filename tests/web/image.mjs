@@ -1,5 +1,6 @@
 // Frames read back from the page, as RGB pixels with (0, 0) at the top left: from the probe
-// (RGBA, rows top down) and from PNG screenshots (8-bit RGB or RGBA, not interlaced).
+// (RGBA, rows top down) and from PNG screenshots and icons (8-bit RGB or RGBA, not interlaced,
+// their opacity kept too).
 import { inflateSync } from 'node:zlib';
 
 export class Image {
@@ -65,9 +66,16 @@ export class Image {
       }
     }
     const rgb = Buffer.alloc(width * height * 3);
+    const alpha = Buffer.alloc(width * height, 0xff);
     for (let p = 0; p < width * height; ++p) {
       rgb.set(pixels.subarray(p * channels, p * channels + 3), p * 3);
+      if (channels === 4) alpha[p] = pixels[p * channels + 3];
     }
-    return new Image(width, height, rgb);
+    const image = new Image(width, height, rgb);
+    image.alpha = alpha;
+    return image;
   }
+
+  // The opacity of the pixel at (x, y), 0 to 255: a PNG's own, else opaque.
+  alphaAt(x, y) { return this.alpha ? this.alpha[y * this.width + x] : 0xff; }
 }

@@ -3,6 +3,7 @@
 // and without the files a case leaves out. Served from 127.0.0.1 like the real one, with its
 // service worker listing the copy's files, as a build would.
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -69,6 +70,15 @@ export async function servePageCopy(folder, { without = [], refuseDrawing = fals
   let server = await servePage(copy, 0, { deliver });
   const { port } = server;
   let isServing = true;
+  // While hung: the server that takes connections and never answers, and its connections.
+  let silent = null;
+  const held = new Set();
+  const stopHanging = async () => {
+    if (!silent) return;
+    for (const socket of held) socket.destroy();
+    await new Promise((resolve) => silent.close(resolve));
+    silent = null;
+  };
   return {
     url: server.url,
     folder: copy,
@@ -81,12 +91,24 @@ export async function servePageCopy(folder, { without = [], refuseDrawing = fals
       isServing = false;
       await server.close();
     },
+    // The server replaced, at the same address, by one that takes every connection and never
+    // answers, as a network does behind a proxy that has died; restart() ends it.
+    async hang() {
+      if (isServing) await this.stop();
+      silent = createServer((socket) => {
+        held.add(socket);
+        socket.on('close', () => held.delete(socket));
+      });
+      await new Promise((resolve) => silent.listen(port, '127.0.0.1', resolve));
+    },
     async restart() {
+      await stopHanging();
       server = await servePage(copy, port, { deliver });
       isServing = true;
     },
     async close() {
       for (const timer of timers) clearTimeout(timer);
+      await stopHanging();
       if (isServing) await server.close();
       rmSync(copy, { recursive: true, force: true });
     },
