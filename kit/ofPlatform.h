@@ -75,9 +75,9 @@ ofFrameRenderer& ofGLRenderer();
 // All a layer is told of the program comes with the window request (ofAppBaseWindow.h) when it
 // sets the window up; after that, these. Of the shared kit's headers, a layer's folder
 // includes this one, ofAppBaseWindow.h, ofKeys.h, ofDisplayScale.h and ofDrawing.h (a drawing
-// backend's folder ofDrawing.h and ofScreenTransforms.h), besides the headers of the layer and
-// backend folders it builds on; never the kit's state or the app's calls (tests/check-seam.sh
-// holds every folder under kit/ to that).
+// backend's ofDrawing.h, ofScreenTransforms.h and the font, ofBitmapFont.h), besides the
+// headers of the layer and backend folders it builds on; never the kit's state or the app's
+// calls (tests/check-seam.sh holds every folder under kit/ to that).
 
 // Whether the program has handed the kit its app (ofRunApp): the events that need it may be
 // reported from then on.

@@ -5,7 +5,9 @@
 # A new folder is held to it without being listed here. check-seam.sh SOURCE_DIR
 set -eu
 cd "$1/kit"
-allowed="ofPlatform.h ofAppBaseWindow.h ofKeys.h ofDisplayScale.h ofDrawing.h ofScreenTransforms.h"
+allowed="ofPlatform.h ofAppBaseWindow.h ofKeys.h ofDisplayScale.h ofDrawing.h"
+# What a drawing backend draws from: the shared geometry and the font.
+allowed="$allowed ofScreenTransforms.h ofBitmapFont.h"
 status=0
 for folder in */; do
     for file in "$folder"*; do

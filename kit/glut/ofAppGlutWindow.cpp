@@ -33,6 +33,7 @@ namespace {
 // step too: a switch of mode carried out there reads the window's place, which must not be
 // taken for the user's while the window manager is fitting the window into its frame.
 void takeWindowSystemNews() {
+    ofReadWindowSystemEvents();
     // freeglut takes no notice when anyone but itself destroys its window.
     if (ofIsWindowDestroyed()) ofInputClose();
     if (ofTakeKeyboardLoss()) ofInputKeyboardLost();
@@ -108,6 +109,7 @@ void ofAppGlutWindow::setupOpenGL(const ofWindowRequest& request) {
     const int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
     // A window destroyed from outside while it was made has no size to read: the process ends
     // as for any window closed from outside, before the kit is told of a window that is gone.
+    ofReadWindowSystemEvents();
     if (ofIsWindowDestroyed()) ofInputClose();
     ofInputWindowCreated(request.windowMode, width, height, scale);
 }

@@ -87,6 +87,8 @@ void ofFollowWindowScale() {
     }
 }
 
+// freeglut reports every way its window ends.
+void ofReadWindowSystemEvents() {}
 bool ofIsWindowDestroyed() { return false; }
 
 // Windows' focus changes stay inside freeglut.

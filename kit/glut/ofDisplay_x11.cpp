@@ -329,7 +329,7 @@ void ofWatchWindow(const ofWindowRequest& request) {
 // An X11 desktop has one scale for every monitor.
 void ofFollowWindowScale() {}
 
-bool ofIsWindowDestroyed() {
+void ofReadWindowSystemEvents() {
     DisplayWatch& state = watch();
     // While the window comes back from full screen, everything the server has sent up to now:
     // the window library's connection may already have reported a change of size that the
@@ -352,8 +352,9 @@ bool ofIsWindowDestroyed() {
         }
         followReturn(state, event);
     }
-    return state.isWindowDestroyed;
 }
+
+bool ofIsWindowDestroyed() { return watch().isWindowDestroyed; }
 
 bool ofTakeKeyboardLoss() { return std::exchange(watch().hasLostKeyboard, false); }
 

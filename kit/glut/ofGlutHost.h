@@ -33,8 +33,13 @@ void ofWatchWindow(const ofWindowRequest& request);
 // on that monitor (ofScaleThatFits). Once the app has started.
 void ofFollowWindowScale();
 
+// Reads what the window system has sent about the watched window since the last call (its
+// destruction, the keyboard's loss, its return from full screen), which the three questions
+// below answer from. Cheap enough for every pass of the loop.
+void ofReadWindowSystemEvents();
+
 // Whether the watched window has been destroyed by someone else (another program, a session
-// manager). Cheap enough for every pass of the loop.
+// manager), as far as the events read so far tell.
 bool ofIsWindowDestroyed();
 
 // Whether the watched window has lost the keyboard since the last call: keys released while
