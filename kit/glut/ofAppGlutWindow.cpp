@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "ofDisplayScale.h"
+#include "ofDrawing.h"
 #include "ofGlutHost.h"
 #include "ofGlutKeys.h"
-#include "ofDrawing.h"
 #include "ofOpenGLDrawing.h"
 #include "ofPlatform.h"
 

@@ -1,9 +1,10 @@
 #include "ofGraphics.h"
-#include "ofScreenTransforms.h"
 
 #include <gtest/gtest.h>
 
 #include <ios>
+
+#include "ofScreenTransforms.h"
 
 namespace {
 
