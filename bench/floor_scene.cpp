@@ -15,8 +15,8 @@
 #include "ofAppWindow.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
-#include "ofScreenTransforms.h"
 #include "ofMath.h"
+#include "ofScreenTransforms.h"
 #include "ofWindowMode.h"
 #include "ofxVec2f.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "ofScreenTransforms.h"
 #include "ofOpenGLDrawing.h"
+#include "ofScreenTransforms.h"
 
 namespace {
 

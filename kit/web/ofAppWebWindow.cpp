@@ -13,8 +13,8 @@
 
 #include "ofClock_web.h"
 #include "ofDisplayScale.h"
-#include "ofGLES2Drawing.h"
 #include "ofDrawing.h"
+#include "ofGLES2Drawing.h"
 #include "ofPlatform.h"
 #include "ofSoftwareDrawing.h"
 #include "ofWebDrawnText.h"
