@@ -77,9 +77,11 @@ void onWindowSystemFault(const char* format, va_list arguments) {
 
 }  // namespace
 
+std::string ofAppGlutWindow::connect(const ofWindowRequest&) { return ofOpenDisplay(); }
+
 void ofAppGlutWindow::setupOpenGL(const ofWindowRequest& request) {
     // freeglut's own message for a missing display names neither the cause nor the cure.
-    if (const std::string problem = ofOpenDisplay(); !problem.empty()) {
+    if (const std::string problem = connect(request); !problem.empty()) {
         ofInputWindowSystemFault(problem);
     }
     // glutInit copies the program's name; the process's own arguments are never passed on.

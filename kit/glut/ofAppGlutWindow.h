@@ -17,6 +17,10 @@
 
 class ofAppGlutWindow : public ofAppBaseWindow {
 public:
+    // Opens the display the window will be on, once; returns why it cannot, in a sentence for
+    // the user, or empty when it can.
+    static std::string connect(const ofWindowRequest& request);
+
     void setupOpenGL(const ofWindowRequest& request) override;
     void runAppViaInfiniteLoop() override;
     void setVerticalSync(bool isEnabled) override;

@@ -3,11 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "ofAppGlutWindow.h"
-#include "ofAppSdlWindow.h"
-#include "ofGlutHost.h"
 #include "ofPlatform.h"
-#include "ofWindowSystemChoice.h"
+#include "ofWindowSystems.h"
 
 std::unique_ptr<ofAppBaseWindow> ofAppLinuxWindow::choose(const ofWindowRequest& request) {
     std::string variable;
@@ -15,22 +12,25 @@ std::unique_ptr<ofAppBaseWindow> ofAppLinuxWindow::choose(const ofWindowRequest&
         variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     variable += "_WINDOW_SYSTEM";
-    const ofWindowSystemChoice choice =
-        ofChooseWindowSystem(std::getenv(variable.c_str()), std::getenv("WAYLAND_DISPLAY"),
-                             std::getenv("DISPLAY"), variable);
+    const std::vector<ofWindowSystem>& systems = ofWindowSystems();
+    std::vector<ofWindowSystemOffer> offers;
+    for (const ofWindowSystem& system : systems) offers.push_back(system.offer);
+    const ofWindowSystemChoice choice = ofChooseWindowSystem(
+        offers, std::getenv(variable.c_str()), [](const char* name) { return std::getenv(name); },
+        variable);
     if (!choice.problem.empty()) ofInputWindowSystemFault(choice.problem);
 
-    bool isWayland = choice.system == ofWindowSystem::wayland;
-    // A session that offers Wayland but whose compositor turns us away may still have X11;
-    // where it has neither, the one line says what became of both.
-    if (isWayland && !choice.isForced) {
-        if (const std::string wayland = ofAppSdlWindow::connect(request); !wayland.empty()) {
-            isWayland = false;
-            if (const std::string x11 = ofOpenDisplay(); !x11.empty()) {
-                ofInputWindowSystemFault(wayland + "; nor to X11: " + x11);
-            }
-        }
+    // The last candidate, alone, reports its own faults as it sets the window up; one tried
+    // before another is connected here, so that its failure can fall back.
+    std::string failures;
+    for (size_t k = 0; k < choice.candidates.size(); ++k) {
+        const ofWindowSystem& system = systems[choice.candidates[k]];
+        const bool isLast = k + 1 == choice.candidates.size();
+        if (isLast && failures.empty()) return system.make();
+        const std::string problem = system.connect(request);
+        if (problem.empty()) return system.make();
+        failures +=
+            failures.empty() ? problem : "; nor to " + std::string(system.title) + ": " + problem;
     }
-    if (isWayland) return std::make_unique<ofAppSdlWindow>();
-    return std::make_unique<ofAppGlutWindow>();
+    ofInputWindowSystemFault(failures);
 }

@@ -4,21 +4,60 @@ namespace {
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
+// "a", "b" or "c", each word given by `word`; `last` joins the last two.
+template <typename Word>
+std::string listed(const std::vector<ofWindowSystemOffer>& offers, const Word& word,
+                   const char* last) {
+    std::vector<std::string> words;
+    for (const ofWindowSystemOffer& offer : offers) {
+        if (const std::string said = word(offer); !said.empty()) words.push_back(said);
+    }
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? last : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
 }  // namespace
 
-ofWindowSystemChoice ofChooseWindowSystem(const char* forced, const char* waylandDisplay,
-                                          const char* xDisplay, const std::string& variable) {
+ofWindowSystemChoice ofChooseWindowSystem(
+    const std::vector<ofWindowSystemOffer>& offers, const char* forced,
+    const std::function<const char*(const char*)>& environment, const std::string& variable) {
+    ofWindowSystemChoice choice;
     if (isSet(forced)) {
-        const std::string named = forced;
-        if (named == "wayland") return {ofWindowSystem::wayland, true, {}};
-        if (named == "x11") return {ofWindowSystem::x11, true, {}};
-        return {ofWindowSystem::x11, true,
-                variable + " must be \"wayland\" or \"x11\", not \"" + named + "\""};
+        choice.isForced = true;
+        for (size_t i = 0; i < offers.size(); ++i) {
+            if (offers[i].name == std::string(forced)) {
+                choice.candidates = {i};
+                return choice;
+            }
+        }
+        const auto quoted = [](const ofWindowSystemOffer& offer) {
+            return "\"" + std::string(offer.name) + "\"";
+        };
+        choice.problem =
+            variable + " must be " + listed(offers, quoted, " or ") + ", not \"" + forced + "\"";
+        return choice;
     }
-    if (isSet(waylandDisplay)) return {ofWindowSystem::wayland, false, {}};
-    if (isSet(xDisplay)) return {ofWindowSystem::x11, false, {}};
-    return {ofWindowSystem::x11, false,
-            "no display: neither WAYLAND_DISPLAY nor DISPLAY is set; one must name a running "
-            "Wayland compositor or X server (run the program from a desktop session, or under "
-            "xvfb-run)"};
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const char* session = offers[i].sessionVariable;
+        if (session == nullptr) continue;
+        if (!choice.candidates.empty() || isSet(environment(session))) {
+            choice.candidates.push_back(i);
+        }
+    }
+    if (choice.candidates.empty()) {
+        const auto variableOf = [](const ofWindowSystemOffer& offer) {
+            return std::string(offer.sessionVariable != nullptr ? offer.sessionVariable : "");
+        };
+        const auto serverOf = [](const ofWindowSystemOffer& offer) {
+            return std::string(offer.sessionVariable != nullptr ? offer.serverName : "");
+        };
+        choice.problem = "no display: neither " + listed(offers, variableOf, " nor ") +
+                         " is set; one must name a running " + listed(offers, serverOf, " or ") +
+                         " (run the program from a desktop session, or under xvfb-run)";
+    }
+    return choice;
 }
