@@ -10,7 +10,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 ensure_packages $BUILD_PACKAGES
-cmake -S . -B build -DFOUNTAIN_TESTS=OFF -DFOUNTAIN_BENCHMARKS=OFF "-DFOUNTAIN_WINDOW_LAYERS=glut;sdl" \
+# The window layers are the kit's own list (kit/layers.cmake), whatever an earlier
+# configure of the folder kept.
+cmake -S . -B build -DFOUNTAIN_TESTS=OFF -DFOUNTAIN_BENCHMARKS=OFF -UFOUNTAIN_WINDOW_LAYERS \
     >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
 exec build/fountain

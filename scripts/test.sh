@@ -27,7 +27,9 @@ for build in build build-sanitizers; do
         web=""
     fi
     echo "== $build"
-    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON "-DFOUNTAIN_WINDOW_LAYERS=glut;sdl" \
+    # The window layers are the kit's own list (kit/layers.cmake), whatever an earlier
+    # configure of the folder kept.
+    cmake -S . -B "$build" -DFOUNTAIN_TESTS=ON -DFOUNTAIN_BENCHMARKS=ON -UFOUNTAIN_WINDOW_LAYERS \
         -DFOUNTAIN_SANITIZERS=$sanitizers -DFOUNTAIN_WINDOWS_BUILD="$windows" \
         -DFOUNTAIN_WEB_BUILD="$web" >/dev/null
     cmake --build "$build" -j"$jobs"
