@@ -12,6 +12,7 @@ else()
   if(SDL2_FOUND)
     list(APPEND default_window_layers sdl)
   endif()
+  list(APPEND default_window_layers offscreen)
 endif()
 set(FOUNTAIN_WINDOW_LAYERS "${default_window_layers}" CACHE STRING
   "The window layers the program carries, from kit/: glut (X11, Windows), sdl (Wayland), web")

@@ -8,6 +8,9 @@
 #ifdef FOUNTAIN_WINDOW_LAYER_GLUT
 #include "ofAppGlutWindow.h"
 #endif
+#ifdef FOUNTAIN_WINDOW_LAYER_OFFSCREEN
+#include "ofAppOffscreenWindow.h"
+#endif
 
 const std::vector<ofWindowSystem>& ofWindowSystems() {
     static const std::vector<ofWindowSystem> systems = {
@@ -17,6 +20,9 @@ const std::vector<ofWindowSystem>& ofWindowSystems() {
 #endif
 #ifdef FOUNTAIN_WINDOW_LAYER_GLUT
         ofWindowSystemRow<ofAppGlutWindow>("x11", "X11", "DISPLAY", "X server"),
+#endif
+#ifdef FOUNTAIN_WINDOW_LAYER_OFFSCREEN
+        ofWindowSystemRow<ofAppOffscreenWindow>("offscreen", "offscreen"),
 #endif
     };
     return systems;
