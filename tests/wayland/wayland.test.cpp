@@ -392,7 +392,8 @@ TEST_F(WaylandStartTest, AWindowSystemSettingThatNamesNeitherEndsItWithOneLine) 
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 1);
     EXPECT_EQ(fountain->errors(),
-              "fountain: FOUNTAIN_WINDOW_SYSTEM must be \"wayland\" or \"x11\", not \"mir\"\n");
+              "fountain: FOUNTAIN_WINDOW_SYSTEM must be \"wayland\", \"x11\" or \"offscreen\", not "
+              "\"mir\"\n");
 }
 
 TEST_F(WaylandStartTest, LosingTheCompositorEndsItWithOneLineSayingSo) {
