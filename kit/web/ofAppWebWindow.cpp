@@ -48,7 +48,7 @@ void resizeCanvas(int width, int height) {
     int currentHeight = 0;
     emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
     ofWebSetCanvasSize(width, height);
-    // Setting a canvas's size clears it, even to the size it has.
+    // The same size is left alone (setting it would clear the canvas) and is no news to the kit.
     if (width == currentWidth && height == currentHeight) return;
     ofInputWindowSize(width, height);
 }
