@@ -289,6 +289,34 @@ async function assertDrawnAtScale(page, scale) {
   assert.ok(frame.colors[kWhite] > 50 * ratio * ratio, `${where}: ${frame.colors[kWhite]} white pixels`);
 }
 
+// The page on a phone at `ratio` device pixels per CSS pixel, its canvas fitted and shrunk below
+// `block`, the whole device pixels a CSS pixel covers: the overlay read back in blocks of that
+// many device pixels, baselines 20 and 30 CSS pixels down; its ink in CSS pixels a desktop's at
+// 100 % exactly, each CSS pixel inked whole, the lines as tall.
+async function assertOverlayInCssPixels(page, where, ratio, block) {
+  await waitForFrameCondition(page, kFitted, kFramesForASwitch);
+  assert.equal(await page.evaluate('devicePixelRatio'), ratio, where);
+  const frame = await captureFrame(page);
+  const canvasScale = frame.width / kWidth;
+  assert.ok(canvasScale < block, `${where}: the canvas at ${canvasScale} device pixels a logical one`);
+  const [rate, count] = assertOverlayInkedExactly(frame.band, where, block);
+  const desktop = overlayInk(rate, count);
+  const inked = pixelsOfColor(frame.band, kOverlay);
+  const css = new Set([...inked].map((pixel) => {
+    const [x, y] = pixel.split(',').map(Number);
+    return `${Math.floor(x / ratio)},${Math.floor(y / ratio)}`;
+  }));
+  assert.deepEqual(css, desktop, `${where}: the ink in CSS pixels`);
+  assert.equal(inked.size, desktop.size * ratio * ratio, `${where}: each CSS pixel inked whole`);
+  // The two lines' top and bottom in CSS pixels, from the top of the first to the bottom of the
+  // second.
+  const rows = (pixels, perCss) => {
+    const ys = [...pixels].map((pixel) => Number(pixel.split(',')[1]) / perCss);
+    return [Math.min(...ys), Math.max(...ys) + 1 / perCss];
+  };
+  assert.deepEqual(rows(inked, ratio), rows(desktop, 1), `${where}: the lines' top and bottom in CSS pixels`);
+}
+
 describe('the fountain page', () => {
   test('draws on a 1280 × 720 canvas, opaque and unsmoothed, one canvas pixel per CSS pixel, in a window as wide', async (t) => {
     const page = await openFountain(t);
@@ -574,41 +602,40 @@ describe('the fountain page', () => {
     }
   });
 
-  test('on a phone draws the overlay in CSS pixels: each font pixel one, the lines as tall as on a desktop', { skip: isFirefox && 'phones emulated in Chromium' }, async (t) => {
-    // Phones upright, where the canvas is shrunk below a device pixel per logical pixel: the
-    // whole device pixels one CSS pixel covers, worked by hand, are each font pixel's side.
+  test('on a phone draws the overlay in CSS pixels: each font pixel one, the lines as tall as on a desktop', async (t) => {
+    // Phones upright, where the canvas is shrunk below the whole device pixels one CSS pixel
+    // covers: those, worked by hand, are each font pixel's side. Firefox keeps its window at
+    // least 500 CSS pixels wide, which still shrinks the canvas below them.
     const kPhones = [
       { width: 390, height: 844, ratio: 3, block: 3 },
       { width: 360, height: 640, ratio: 2, block: 2 },
     ];
+    let large;
+    if (isFirefox) {
+      large = await Xvfb.start({ width: 4096, height: 3072 });
+      t.after(() => large.stop());
+    }
     for (const { width, height, ratio, block } of kPhones) {
       const where = `on a phone of ${width} × ${height} at ${ratio}`;
-      const page = await openFountain(t, addressOf(server),
-        (phone) => phone.resize(width, height, { scale: ratio, phone: true }));
-      await waitForFrameCondition(page, kFitted, kFramesForASwitch);
-      assert.equal(await page.evaluate('devicePixelRatio'), ratio, where);
-      const frame = await captureFrame(page);
-      const canvasScale = frame.width / kWidth;
-      assert.ok(canvasScale < 1, `${where}: the canvas at ${canvasScale} device pixels a logical one`);
-      // Read back at its block size: the font's own pixels, each block × block device pixels,
-      // the baselines at 20 and 30 CSS pixels.
-      const [rate, count] = assertOverlayInkedExactly(frame.band, where, block);
-      // What a desktop at 100 % inks for the same lines, in its pixels: the phone's ink in CSS
-      // pixels is that, each pixel covered whole.
-      const desktop = overlayInk(rate, count);
-      const inked = pixelsOfColor(frame.band, kOverlay);
-      const css = new Set([...inked].map((pixel) => {
-        const [x, y] = pixel.split(',').map(Number);
-        return `${Math.floor(x / ratio)},${Math.floor(y / ratio)}`;
-      }));
-      assert.deepEqual(css, desktop, `${where}: the ink in CSS pixels`);
-      assert.equal(inked.size, desktop.size * ratio * ratio, `${where}: each CSS pixel inked whole`);
-      // The two lines' height in CSS pixels, top of the first to bottom of the second.
-      const rows = (pixels, perCss) => {
-        const ys = [...pixels].map((pixel) => Number(pixel.split(',')[1]) / perCss);
-        return [Math.min(...ys), Math.max(...ys) + 1 / perCss];
-      };
-      assert.deepEqual(rows(inked, ratio), rows(desktop, 1), `${where}: the lines' top and bottom in CSS pixels`);
+      if (!isFirefox) {
+        const page = await openFountain(t, addressOf(server),
+          (phone) => phone.resize(width, height, { scale: ratio, phone: true }));
+        await assertOverlayInCssPixels(page, where, ratio, block);
+        continue;
+      }
+      // Firefox takes its scale at start, and sizes its window in CSS pixels.
+      const phone = await launchBrowser({
+        display: large.display, windowWidth: Math.max(width, kFirefoxNarrowest), windowHeight: height,
+        preferences: { 'layout.css.devPixelsPerPx': String(ratio) },
+      });
+      try {
+        const page = await phone.newPage();
+        await page.open(addressOf(server));
+        await waitForFrames(page, 1);
+        await assertOverlayInCssPixels(page, where, ratio, block);
+      } finally {
+        await phone.close();
+      }
     }
   });
 
