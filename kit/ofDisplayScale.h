@@ -37,6 +37,14 @@ constexpr int ofTextBlockSize(float scale) { return scale < 2 ? 1 : static_cast<
 // second line starts below the first.
 constexpr float ofTextPlacementScale(float scale) { return scale < 1 ? 1.0f : scale; }
 
+// The scale the text is laid out at (its block size and placement above): the display's, but
+// never below `smallestTextScale`, the least the window system asks for. A page shrunk to fit a
+// phone's screen would otherwise draw its text under one CSS pixel a font pixel, too small to
+// read; with the page asking for a CSS pixel, the overlay is as tall as on a desktop.
+constexpr float ofTextScale(float displayScale, float smallestTextScale) {
+    return displayScale < smallestTextScale ? smallestTextScale : displayScale;
+}
+
 // A length of `devicePixels` in logical pixels at `scale`, to the nearest whole pixel: a window
 // 1920 device pixels wide at 1.5 is 1280 logical pixels.
 inline int ofLogicalPixels(int devicePixels, float scale) {

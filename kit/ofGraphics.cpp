@@ -76,7 +76,7 @@ void ofSetupScreen(int width, int height) { drawing().setScreen(width, height); 
 
 void ofDrawBitmapString(const std::string& text, float x, float y) {
     ofKitState& kit = ofKit();
-    const float scale = kit.loop.displayScale;
+    const float scale = ofTextScale(kit.loop.displayScale, kit.loop.smallestTextScale);
     const int block = ofTextBlockSize(scale);
     // Kept from string to string: the overlay draws two a frame, and each would allocate.
     static std::vector<ofPlacedGlyph> placed;

@@ -17,6 +17,10 @@ struct ofLoopValues {
     // Device pixels per logical pixel (ofDisplayScale.h). The app's sizes and positions are
     // logical pixels; the window's drawable area, the viewport and the drawing are device pixels.
     float displayScale = 1;
+    // The fewest device pixels the window system asks each pixel of the text to cover, placement
+    // included (ofTextScale): a page, whose user reads CSS pixels, asks for the whole device
+    // pixels one CSS pixel covers. 1 asks for nothing beyond the display's scale.
+    float smallestTextScale = 1;
     int windowedWidth = 0;  // logical pixels; given back on return from full screen
     int windowedHeight = 0;
     // Position recorded when going full screen; nothing where the window system keeps it.

@@ -96,7 +96,8 @@ int ofReportedDeviceHeight();
 //
 // The window layer reports each event here and decides nothing itself: the start sequence, the
 // idle and display steps, the reshape bookkeeping and the quit rule live in the shared code,
-// once for every layer. Every event but the first two needs the app handed over (ofStartApp).
+// once for every layer. Every event but the first two and the text's smallest scale needs the
+// app handed over (ofStartApp).
 
 // The window layer has created the window in `windowMode`, with a drawable area of
 // width × height device pixels on a display of `scale` device pixels per logical pixel: the
@@ -144,6 +145,12 @@ void ofInputWindowSize(int width, int height);
 // asked for its windowed size in logical pixels at the new scale; the window system reports
 // the size it grants as usual.
 void ofInputDisplayScale(float scale);
+
+// The window system asks that each pixel of the text cover at least `scale` device pixels
+// (ofTextScale), from the window's creation, which asks for nothing, until it asks again: a
+// page asks for the whole device pixels a CSS pixel covers, so that text shrunk with a canvas
+// fitted to a small screen stays readable. A desktop's window system never asks.
+void ofInputSmallestTextScale(float scale);
 
 // A key went down: `key` is ofKeys.h's code for what it types now, `physicalKey` the window
 // system's own number for the key itself (a scancode), the same for its press, its repeats and

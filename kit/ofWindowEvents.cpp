@@ -168,6 +168,12 @@ void ofInputDisplayScale(float scale) {
     }
 }
 
+void ofInputSmallestTextScale(float scale) {
+    // Below 1 it would ask for less than the placement's own floor (ofTextPlacementScale).
+    assert(scale >= 1);
+    ofKit().loop.smallestTextScale = scale;
+}
+
 void ofInputKeyDown(int physicalKey, int key) {
     assert(ofIsKitKey(key));
     ofKitState& kit = runningKit();

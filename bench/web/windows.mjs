@@ -33,10 +33,12 @@ const kWindows = [
 ];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Whether the overlay's two lines in `frame` (the probe's capture) are inked exactly.
-function isOverlayExact(frame) {
+// Whether the overlay's two lines in `frame` (the probe's capture) are inked exactly, on a display
+// of `ratio` device pixels per CSS pixel: at the canvas's scale, or at whole CSS pixels where
+// that is larger (a phone).
+function isOverlayExact(frame, ratio) {
   const band = Image.fromRgba(frame.bandWidth, frame.bandHeight, Buffer.from(frame.band, 'base64'));
-  const scale = frame.width / 1280;
+  const scale = Math.max(frame.width / 1280, Math.floor(ratio));
   const rate = readText(font, band, kOverlay, 10, 20, scale);
   const count = readText(font, band, kOverlay, 10, 30, scale);
   const ink = new Set([...textInk(font, rate, 10, 20, scale), ...textInk(font, count, 10, 30, scale)]);
@@ -77,7 +79,8 @@ for (const [name, launch] of Object.entries(launchers)) {
         return [fountainProbe.contexts[0].type, Math.round(box.width * 100) / 100 + ' × ' +
           Math.round(box.height * 100) / 100, canvas.width + ' × ' + canvas.height];
       })()`);
-      const exact = isOverlayExact(await page.evaluate('fountainProbe.capture()'));
+      const exact = isOverlayExact(await page.evaluate('fountainProbe.capture()'),
+        await page.evaluate('devicePixelRatio'));
       const where = `${width} × ${height}${phone ? (name === 'chromium' ? ' phone, 3 px/CSS px' : ' (phone size)') : ''}`;
       console.log(`| ${where} | ${name} | ${type === '2d' ? "kit's own" : 'WebGL'} | ${shown} | ${buffer} | ` +
         `${exact ? 'yes' : 'NO'} | ${rate.toFixed(1)} |`);

@@ -56,6 +56,12 @@ void resizeCanvas(int width, int height) {
 // The page's display scale: device pixels per CSS pixel, which the browser's zoom changes too.
 float pageScale() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 
+// Asks the kit for text whose every pixel is at least one CSS pixel: the whole device pixels
+// one covers. A canvas fitted to a phone's screen is scaled below that (1170 device pixels for
+// 1280 logical ones at 3 per CSS pixel), and its text, scaled with it, would be under 7 CSS
+// pixels tall. Where the canvas's own scale is larger (a desktop's), the kit keeps it.
+void askForReadableText() { ofInputSmallestTextScale(std::max(1.0f, std::floor(pageScale()))); }
+
 // The scale a canvas `fitted` device pixels wide gives a window `width` logical pixels wide.
 float scaleForWidth(int fitted, int width) {
     return static_cast<float>(fitted) / static_cast<float>(width);
@@ -90,6 +96,7 @@ float fittedScale(int width, int height) {
 // is at the scale that fits it on that screen.
 void fillScreen(int width, int height) {
     const float scale = pageScale();
+    askForReadableText();
     const int deviceWidth = ofDevicePixels(width, scale),
               deviceHeight = ofDevicePixels(height, scale);
     ofInputDisplayScale(
@@ -100,6 +107,7 @@ void fillScreen(int width, int height) {
 // In the page, the canvas takes the window's logical size at the scale that fits it.
 void fitPage() {
     const float scale = fittedScale(windowedWidth, windowedHeight);
+    askForReadableText();
     ofInputDisplayScale(scale);
     // Placed anew in its space even where its size stays.
     resizeCanvas(ofDevicePixels(windowedWidth, scale), ofDevicePixels(windowedHeight, scale));
@@ -225,6 +233,7 @@ void ofAppWebWindow::setupOpenGL(const ofWindowRequest& request) {
     ofWebSetCanvasSize(deviceWidth, deviceHeight);
     ofSetupGraphicDefaults();
     ofInputWindowCreated(request.windowMode, deviceWidth, deviceHeight, scale);
+    askForReadableText();
 }
 
 void ofAppWebWindow::runAppViaInfiniteLoop() {

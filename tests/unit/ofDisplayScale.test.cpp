@@ -43,4 +43,32 @@ TEST(ofScaleThatFitsTest, AScreenOrWindowOfNoSizeLeavesTheSystemsScale) {
     EXPECT_EQ(ofScaleThatFits(1.5f, 1024, 600, 0, 0), 1.5f);
 }
 
+// The text's scale worked out by hand: the larger of the display's and the least the window
+// system asks for.
+TEST(ofTextScaleTest, IsTheDisplaysScaleButNeverBelowTheSmallestAskedFor) {
+    struct Case {
+        const char* what;
+        float displayScale;
+        float smallestTextScale;
+        float textScale;
+        int block;  // ofTextBlockSize of it: device pixels a side of each font pixel
+    };
+    const Case cases[] = {
+        {"a desktop at 100 %, nothing asked", 1, 1, 1, 1},
+        {"a desktop at 200 % asking for 2", 2, 2, 2, 2},
+        {"a desktop at 150 % asking for 1", 1.5f, 1, 1.5f, 1},
+        {"a 4K desktop at 350 % asking for 3", 3.5f, 3, 3.5f, 3},
+        {"a page zoomed out, nothing asked", 0.67f, 1, 1, 1},
+        {"a phone upright at 3", 1170.0f / 1280, 3, 3, 3},
+        {"a phone upright at 2", 720.0f / 1280, 2, 2, 2},
+        {"a window narrower than 1280 at 200 %", 1.6f, 2, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float scale = ofTextScale(c.displayScale, c.smallestTextScale);
+        EXPECT_EQ(scale, c.textScale);
+        EXPECT_EQ(ofTextBlockSize(scale), c.block);
+    }
+}
+
 }  // namespace

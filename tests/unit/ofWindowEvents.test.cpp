@@ -339,6 +339,20 @@ TEST_F(ofWindowEventsTest, AScaleChangeKeepsTheWindowsLogicalSize) {
     EXPECT_EQ(takeCalls().front(), "reshape 1600x900");
 }
 
+TEST_F(ofWindowEventsTest, TheTextsSmallestScaleHoldsUntilAskedAgainAndANewWindowAsksNothing) {
+    // Asked before the app is handed over, as a page asks while it makes its window.
+    ofInputSmallestTextScale(3);
+    startApp(app);
+    EXPECT_EQ(ofLoop().smallestTextScale, 3);
+    ofInputDisplayScale(1.5f);
+    ofInputWindowSize(1920, 1080);
+    EXPECT_EQ(ofLoop().smallestTextScale, 3) << "a scale or size of the window's own leaves it";
+    ofInputSmallestTextScale(2);
+    EXPECT_EQ(ofLoop().smallestTextScale, 2);
+    ofInputWindowCreated(OF_WINDOW, 1280, 720, 1);
+    EXPECT_EQ(ofLoop().smallestTextScale, 1);
+}
+
 #if GTEST_HAS_DEATH_TEST  // not where processes cannot be forked (the web build)
 // Prints each key the hook sees, so a death test can tell whether it ran before the exit.
 class PrintingApp : public ofBaseApp {

@@ -207,6 +207,11 @@ function nextFigure(figure, seconds) {
   return f32(f32(f32(0.9) * f32(figure)) + f32(f32(0.1) * f32(1 / seconds)));
 }
 
+// The scale the overlay is drawn at on a canvas of `canvasScale` device pixels per logical pixel
+// at `ratio` device pixels per CSS pixel: the canvas's, but never below the whole device pixels
+// one CSS pixel covers, so that on a phone each font pixel is a CSS pixel at least.
+const textScaleOf = (canvasScale, ratio) => Math.max(canvasScale, Math.floor(ratio));
+
 function readOverlay(image, scale = 1) {
   return [readText(font, image, kOverlay, 10, 20, scale), readText(font, image, kOverlay, 10, 30, scale)];
 }
@@ -243,7 +248,7 @@ async function checkFullScreenOnSmallScreen(page, where, { width, height, scale,
   await waitForFrames(page, (await framesDrawn(page)) + 240);
   const frame = await page.evaluate('fountainProbe.capture({ whole: true })');
   const image = Image.fromRgba(frame.width, frame.height, Buffer.from(frame.pixels, 'base64'));
-  const [, count] = readOverlay(image, fits);
+  const [, count] = readOverlay(image, textScaleOf(fits, scale));
   assert.ok(particleCount(count) > 3, `${where}: "${count}"`);
   const [spawnX, spawnY] = [Math.round(640 * fits), Math.round(710 * fits)];
   const reach = Math.round(12 * fits);
@@ -282,6 +287,34 @@ async function assertDrawnAtScale(page, scale) {
   assertOverlayInkedExactly(frame.band, where, width / kWidth);
   // Discs of 3 to 6 CSS pixels' radius, at least the 3 the first frame launches.
   assert.ok(frame.colors[kWhite] > 50 * ratio * ratio, `${where}: ${frame.colors[kWhite]} white pixels`);
+}
+
+// The page on a phone at `ratio` device pixels per CSS pixel, its canvas fitted and shrunk below
+// `block`, the whole device pixels a CSS pixel covers: the overlay read back in blocks of that
+// many device pixels, baselines 20 and 30 CSS pixels down; its ink in CSS pixels a desktop's at
+// 100 % exactly, each CSS pixel inked whole, the lines as tall.
+async function assertOverlayInCssPixels(page, where, ratio, block) {
+  await waitForFrameCondition(page, kFitted, kFramesForASwitch);
+  assert.equal(await page.evaluate('devicePixelRatio'), ratio, where);
+  const frame = await captureFrame(page);
+  const canvasScale = frame.width / kWidth;
+  assert.ok(canvasScale < block, `${where}: the canvas at ${canvasScale} device pixels a logical one`);
+  const [rate, count] = assertOverlayInkedExactly(frame.band, where, block);
+  const desktop = overlayInk(rate, count);
+  const inked = pixelsOfColor(frame.band, kOverlay);
+  const css = new Set([...inked].map((pixel) => {
+    const [x, y] = pixel.split(',').map(Number);
+    return `${Math.floor(x / ratio)},${Math.floor(y / ratio)}`;
+  }));
+  assert.deepEqual(css, desktop, `${where}: the ink in CSS pixels`);
+  assert.equal(inked.size, desktop.size * ratio * ratio, `${where}: each CSS pixel inked whole`);
+  // The two lines' top and bottom in CSS pixels, from the top of the first to the bottom of the
+  // second.
+  const rows = (pixels, perCss) => {
+    const ys = [...pixels].map((pixel) => Number(pixel.split(',')[1]) / perCss);
+    return [Math.min(...ys), Math.max(...ys) + 1 / perCss];
+  };
+  assert.deepEqual(rows(inked, ratio), rows(desktop, 1), `${where}: the lines' top and bottom in CSS pixels`);
 }
 
 describe('the fountain page', () => {
@@ -558,13 +591,50 @@ describe('the fountain page', () => {
       const frame = await captureFrame(page);
       assert.deepEqual([frame.width, frame.height], buffer, where);
       const drawnAt = buffer[0] / kWidth;
-      assertOverlayInkedExactly(frame.band, where, drawnAt);
+      assertOverlayInkedExactly(frame.band, where, textScaleOf(drawnAt, ratio));
       assert.ok(frame.colors[kWhite] > 50 * drawnAt * drawnAt, `${where}: ${frame.colors[kWhite]} white pixels`);
       if (ratio === 1) {
         // What the browser shows: the canvas at its size in the page.
         const shot = await page.screenshotOfCanvas();
         assert.deepEqual([shot.width, shot.height], buffer, `${where}: the screenshot`);
         assertOverlayInkedExactly(shot, `${where}, in a screenshot`, drawnAt);
+      }
+    }
+  });
+
+  test('on a phone draws the overlay in CSS pixels: each font pixel one, the lines as tall as on a desktop', async (t) => {
+    // Phones upright, where the canvas is shrunk below the whole device pixels one CSS pixel
+    // covers: those, worked by hand, are each font pixel's side. Firefox keeps its window at
+    // least 500 CSS pixels wide, which still shrinks the canvas below them.
+    const kPhones = [
+      { width: 390, height: 844, ratio: 3, block: 3 },
+      { width: 360, height: 640, ratio: 2, block: 2 },
+    ];
+    let large;
+    if (isFirefox) {
+      large = await Xvfb.start({ width: 4096, height: 3072 });
+      t.after(() => large.stop());
+    }
+    for (const { width, height, ratio, block } of kPhones) {
+      const where = `on a phone of ${width} × ${height} at ${ratio}`;
+      if (!isFirefox) {
+        const page = await openFountain(t, addressOf(server),
+          (phone) => phone.resize(width, height, { scale: ratio, phone: true }));
+        await assertOverlayInCssPixels(page, where, ratio, block);
+        continue;
+      }
+      // Firefox takes its scale at start, and sizes its window in CSS pixels.
+      const phone = await launchBrowser({
+        display: large.display, windowWidth: Math.max(width, kFirefoxNarrowest), windowHeight: height,
+        preferences: { 'layout.css.devPixelsPerPx': String(ratio) },
+      });
+      try {
+        const page = await phone.newPage();
+        await page.open(addressOf(server));
+        await waitForFrames(page, 1);
+        await assertOverlayInCssPixels(page, where, ratio, block);
+      } finally {
+        await phone.close();
       }
     }
   });

@@ -14,7 +14,8 @@
     contexts: [],
     pendingCaptures: [],
     // Resolves with the next drawn frame: its size and colour counts, and the top-left band
-    // (400 × 40, more on a canvas of more device pixels than 1280 wide) where the overlay is, or
+    // (400 × 40, more on a canvas of more device pixels than 1280 wide or on a display of 2 or
+    // more device pixels per CSS pixel) where the overlay is, or
     // with { whole: true } every pixel; rows top down.
     capture({ whole = false } = {}) {
       return new Promise((resolve) => probe.pendingCaptures.push({ resolve, whole }));
@@ -112,7 +113,9 @@
       const color = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
       colors[color] = (colors[color] ?? 0) + 1;
     }
-    const enlargement = Math.max(1, Math.ceil(width / 1280));
+    // The overlay is drawn at the canvas's scale, or at whole CSS pixels where that is larger
+    // (a canvas shrunk to a phone's screen).
+    const enlargement = Math.max(1, Math.ceil(width / 1280), Math.floor(devicePixelRatio));
     const bandWidth = Math.min(width, 400 * enlargement);
     const bandHeight = Math.min(height, 40 * enlargement);
     const frame = { width, height, colors, bandWidth, bandHeight, band: base64(readRegion(0, 0, bandWidth, bandHeight)) };
