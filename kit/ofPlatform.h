@@ -92,6 +92,10 @@ float ofReportedDisplayScale();
 int ofReportedDeviceWidth();
 int ofReportedDeviceHeight();
 
+// The environment variable by which the user gives the program called `programName` the setting
+// `name`: the program's name in capitals, then `_` and the name (FOUNTAIN_WINDOW_SYSTEM).
+std::string ofProgramSettingVariable(const std::string& programName, const std::string& name);
+
 // ---- Events up: one call per event, written once in ofWindowEvents.cpp ----------------------
 //
 // The window layer reports each event here and decides nothing itself: the start sequence, the

@@ -1,5 +1,6 @@
 // The events up from the window layer (declared in ofPlatform.h): the one place that decides.
 #include <cassert>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -70,6 +71,14 @@ bool ofIsProcessExiting() { return ofKit().isProcessExiting; }
 float ofReportedDisplayScale() { return ofLoop().displayScale; }
 int ofReportedDeviceWidth() { return ofLoop().deviceWidth; }
 int ofReportedDeviceHeight() { return ofLoop().deviceHeight; }
+
+std::string ofProgramSettingVariable(const std::string& programName, const std::string& name) {
+    std::string variable;
+    for (const char c : programName) {
+        variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return variable + "_" + name;
+}
 
 void ofInputWindowCreated(int windowMode, int width, int height, float scale) {
     assert(width >= 0 && height >= 0 && scale > 0);

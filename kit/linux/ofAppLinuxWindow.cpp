@@ -1,17 +1,12 @@
 #include "ofAppLinuxWindow.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "ofPlatform.h"
 #include "ofWindowSystems.h"
 
 std::unique_ptr<ofAppBaseWindow> ofAppLinuxWindow::choose(const ofWindowRequest& request) {
-    std::string variable;
-    for (const char c : request.programName) {
-        variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    variable += "_WINDOW_SYSTEM";
+    const std::string variable = ofProgramSettingVariable(request.programName, "WINDOW_SYSTEM");
     const std::vector<ofWindowSystem>& systems = ofWindowSystems();
     std::vector<ofWindowSystemOffer> offers;
     for (const ofWindowSystem& system : systems) offers.push_back(system.offer);

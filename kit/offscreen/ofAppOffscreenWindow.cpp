@@ -1,6 +1,5 @@
 #include "ofAppOffscreenWindow.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -37,12 +36,7 @@ void keepFrame(const uint8_t* pixels, int width, int height) {
 // The program's setting `name` (its name in capitals first: FOUNTAIN_OFFSCREEN_FRAMES), or
 // empty when unset.
 std::string setting(const ofWindowRequest& request, const char* name) {
-    std::string variable;
-    for (const char c : request.programName) {
-        variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    variable += std::string("_") + name;
-    const char* value = std::getenv(variable.c_str());
+    const char* value = std::getenv(ofProgramSettingVariable(request.programName, name).c_str());
     return value != nullptr ? value : "";
 }
 
