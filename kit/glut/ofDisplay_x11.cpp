@@ -109,20 +109,21 @@ std::vector<unsigned long> probeWindow(Display* display, Window window, const ch
     return state.isProbedWindowGone ? std::vector<unsigned long>{} : items;
 }
 
-// Whether the root names a window manager's check window that is no longer the manager's: one
-// that has exited leaves the property behind (openbox, fluxbox, IceWM, i3 and xfwm4 do), naming
-// a window that is gone; a running one names the same window on that window too.
-bool namesExitedWindowManager(Display* display) {
-    const std::vector<unsigned long> named =
-        rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (named.size() != 1) return false;
-    return probeWindow(display, named[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != named;
+// Whether the check window the root names (`named`) is a running window manager's: a running
+// one names the same window on that window too. One that has exited leaves the root's property
+// behind (openbox, fluxbox, IceWM, i3 and xfwm4 do), naming a window that is gone.
+bool isRunningManagers(Display* display, const std::vector<unsigned long>& named) {
+    return named.size() == 1 &&
+           probeWindow(display, named[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == named;
+}
+
+std::vector<unsigned long> namedCheckWindow(Display* display) {
+    return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
 }
 
 // Whether a window manager runs on the screen: every current one announces itself.
 bool hasWindowManager(Display* display) {
-    return rootProperty(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1 &&
-           !namesExitedWindowManager(display);
+    return isRunningManagers(display, namedCheckWindow(display));
 }
 
 // The window library's start reads the check window the root names, and ends the process when
@@ -130,7 +131,8 @@ bool hasWindowManager(Display* display) {
 // grabbed so that a manager starting meanwhile keeps the one it sets.
 void forgetExitedWindowManager(Display* display) {
     XGrabServer(display);
-    if (namesExitedWindowManager(display)) {
+    if (const std::vector<unsigned long> named = namedCheckWindow(display);
+        !named.empty() && !isRunningManagers(display, named)) {
         XDeleteProperty(display, DefaultRootWindow(display),
                         XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
     }
